@@ -1,0 +1,6 @@
+#include <Tarvo.h>
+
+juce::AudioProcessorEditor* Tarvo::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
