@@ -1,0 +1,78 @@
+#include "ScreenPrint.h"
+
+#include "Layout.h"
+#include "Lettering.h"
+#include "Moth.h"
+
+namespace
+{
+void drawDial (Pen& pen, layout::Slot knob, const std::string& label)
+{
+    constexpr int numSteps = 20;
+
+    for (int step = 0; step <= numSteps; ++step)
+    {
+        const auto direction = clockDirection (layout::knobAngle ((float) step / numSteps));
+        const auto radial = [&] (float radius) { return knob.centre() + direction * radius; };
+
+        if (step % 2 == 0)
+            pen.stroke (Ink::main, { radial (59), radial (step % 10 == 0 ? 69 : 66) }, 2.6f);
+        else
+            pen.fill (Ink::main, circle (radial (60), 1.3f));
+    }
+
+    pen.text (Ink::main, label, { knob.centre().x, 180 }, { .size = 20, .tracking = 2.4f, .spread = 0.15f });
+}
+
+/** The dark ground gives the red glare something to show against. */
+void drawLedSeat (Pen& pen)
+{
+    pen.fill (Ink::main, circle (layout::led.centre(), 15));
+}
+
+/** A clean wave runs into the switch and comes out clipped. */
+void drawSwitchSeat (Pen& pen)
+{
+    const auto centre = layout::footSwitch.centre();
+    const auto along = [&] (float x) { return centre + Vec2 { x, 0 }; };
+
+    pen.fill (Ink::main, circle (centre, 49));
+    pen.stroke (Ink::main, circle (centre, 53.5f), 1.5f);
+    pen.stroke (Ink::main, fuzzWave (along (-208), along (-54), 15, 3, 0.25f, 1), 3);
+    pen.stroke (Ink::main, fuzzWave (along (54), along (208), 15, 3, 1.3f, 6), 3);
+
+    for (const auto end : { -208.0f, 208.0f })
+        pen.fill (Ink::main, circle (along (end), 4));
+}
+
+/** Sign-writer's letters: an outline and a cast shadow behind a light face. */
+void drawName (Pen& pen, const std::string& name)
+{
+    constexpr Vec2 anchor { layout::centreLine - 2, 427 };
+    constexpr float size = 74, tracking = 9;
+
+    for (float offset = 0; offset <= 4; offset += 0.25f)
+        pen.text (Ink::main, name, anchor + Vec2 { offset, offset }, { size, tracking, 3 });
+
+    pen.text (Ink::accent, name, anchor, { size, tracking });
+}
+} // namespace
+
+InkMap screenPrint (const std::string& name)
+{
+    Pen pen (layout::faceWidth, layout::faceHeight);
+
+    drawDial (pen, layout::volumeKnob, "VOLUME");
+    drawDial (pen, layout::toneKnob, "TONE");
+    drawDial (pen, layout::sustainKnob, "SUSTAIN");
+    drawLedSeat (pen);
+    drawMoth (pen, { layout::centreLine, 272 });
+    drawName (pen, name);
+    drawSwitchSeat (pen);
+
+    constexpr Pen::TextStyle smallPrint { .size = 15, .tracking = 4 };
+    pen.text (Ink::main, "ORVEK", { 129, 545 }, smallPrint);
+    pen.text (Ink::main, "ZAZU FUZZ", { 391, 545 }, smallPrint);
+
+    return pen.print();
+}

@@ -1,0 +1,56 @@
+#include "Camera.h"
+
+#include "Studio.h"
+
+namespace
+{
+/** Looking from a little in front shows the near side of whatever stands up. */
+const auto lineOfSight = normalised (Vec3 { 0, -0.15f, -1 });
+
+/** Parallel rays would give a flat plate one colour all over, so reflections are worked out for an eye nearby. */
+constexpr Vec3 eye { 260, 330, 950 };
+
+/** Compresses highlights as film does, paling them instead of clipping one channel after another. */
+Colour developed (Colour light)
+{
+    const auto shoulder = [] (float x)
+    {
+        constexpr float knee = 0.55f;
+        return x < knee ? x : knee + (1 - knee) * std::tanh ((x - knee) / (1 - knee) * 0.8f);
+    };
+
+    return { shoulder (light.x), shoulder (light.y), shoulder (light.z) };
+}
+
+Pixel sample (const Scene& subject, const Scene& surroundings, Vec2 point, float variation)
+{
+    const auto origin = Vec3 { point.x, point.y, 0 } + lineOfSight * (Scene::ceiling / lineOfSight.z);
+
+    if (const auto hit = subject.trace (origin, lineOfSight))
+        return { developed (shade (surroundings, *hit, normalised (hit->position - eye), variation)), 1 };
+
+    return {};
+}
+} // namespace
+
+Image photograph (const Scene& subject, const Scene& surroundings, const View& view)
+{
+    Image image (view.width, view.height);
+    const auto across = view.samplesAcrossPixel, count = across * across;
+
+#pragma omp parallel for schedule(dynamic)
+    for (int y = 0; y < view.height; ++y)
+        for (int x = 0; x < view.width; ++x)
+            for (int i = 0; i < count; ++i)
+            {
+                // A sheared grid gives every sample its own row and column, which smooths near-level edges.
+                const auto variation = ((float) i + 0.5f) / (float) count;
+                const Vec2 inPixel { ((float) (i % across * across + across - 1 - i / across) + 0.5f) / (float) count,
+                                     variation };
+                const auto point = view.topLeft + (Vec2 { (float) x, (float) y } + inPixel) * (1 / view.zoom);
+
+                image.at (x, y) += sample (subject, surroundings, point, variation) * (1 / (float) count);
+            }
+
+    return image;
+}
