@@ -14,6 +14,7 @@ juce_add_plugin(Tarvo_Zazu
     PLUGIN_MANUFACTURER_CODE Orvk
     PLUGIN_CODE Trvl
     VST3_CATEGORIES Fx Distortion
+    VST3_AUTO_MANIFEST FALSE # making one constructs the processor, which writes into the builder's home folder
     AAX_CATEGORY Harmonic)
 
 target_link_libraries(Tarvo_Zazu PRIVATE
@@ -32,6 +33,12 @@ target_compile_definitions(Tarvo_Zazu PUBLIC
 if(TARGET Tarvo_Zazu_VST3)
     # The VST3 SDK spells its codes as multi-character constants.
     target_compile_options(Tarvo_Zazu_VST3 PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-multichar>)
+
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        set(exports "${CMAKE_CURRENT_LIST_DIR}/vst3-exports.map")
+        target_link_options(Tarvo_Zazu_VST3 PRIVATE "LINKER:--version-script=${exports}")
+        set_target_properties(Tarvo_Zazu_VST3 PROPERTIES LINK_DEPENDS "${exports}")
+    endif()
 
     set(TARVO_BUNDLE "${PROJECT_BINARY_DIR}/${PROJECT_NAME}.vst3")
     add_custom_command(TARGET Tarvo_Zazu_VST3 POST_BUILD VERBATIM COMMAND "${CMAKE_COMMAND}" -E copy_directory
