@@ -2,7 +2,7 @@
 # What ./run, ./test and the tools share: packages, JUCE and the build. Source it from bash.
 
 project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cache_dir=${XDG_CACHE_HOME:-$HOME/.cache}/tarvo_zazu
+cache_dir=${TARVO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvo_zazu}
 
 # JUCE builds a tool of its own while CMake configures, and would do so on one core.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(getconf _NPROCESSORS_ONLN)}
@@ -85,15 +85,29 @@ configure()
     [ -f "$directory/build.ninja" ] || cmake -S "$project_root" -B "$directory" -G Ninja "${options[@]}" "$@" >&2
 }
 
-# build [TARGET]...: the Release build in build/.
+# build [TARGET]...: the Release build in build/. Silent when there is nothing to do.
 build()
 {
     configure "$project_root/build" -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$project_root/build" --target "${@:-all}" >&2
+    cmake --build "$project_root/build" --target "${@:-all}" |
+        { grep --line-buffered -v -e 'Re-checking globbed directories' -e '^ninja: no work to do' || true; } >&2
+    return "${PIPESTATUS[0]}"
 }
 
 # run_tests DIRECTORY [CTEST OPTION]...
 run_tests()
 {
     ctest --test-dir "$1" --parallel "$CMAKE_BUILD_PARALLEL_LEVEL" --output-on-failure --no-tests=error "${@:2}"
+}
+
+# Gives the rest of the calling script an empty home folder, which goes when the script ends.
+use_temporary_home()
+{
+    # JUCE stays where the build has found it, and everything else follows HOME.
+    export TARVO_CACHE_DIR=$cache_dir
+    unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+
+    temporary_home=$(mktemp -d)
+    trap 'rm -rf "$temporary_home"' EXIT
+    export HOME=$temporary_home
 }
