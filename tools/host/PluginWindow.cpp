@@ -1,7 +1,7 @@
 #include "PluginWindow.h"
 
 #include "Failure.h"
-#include "Snapshot.h"
+#include "Screen.h"
 
 namespace host
 {
@@ -25,6 +25,7 @@ std::unique_ptr<PluginWindow> PluginWindow::open (juce::AudioPluginInstance& plu
     if (juce::Desktop::getInstance().isHeadless())
         throw Failure ("there is no display to open the window on");
 
+    tolerateDisplayErrors();
     return std::unique_ptr<PluginWindow> (new PluginWindow (plugin));
 }
 

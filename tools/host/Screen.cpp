@@ -1,4 +1,4 @@
-#include "Snapshot.h"
+#include "Screen.h"
 
 #include "Failure.h"
 
@@ -9,6 +9,11 @@
 namespace host
 {
 #if JUCE_LINUX
+void tolerateDisplayErrors()
+{
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+}
+
 // JUCE's own snapshot leaves a flag uninitialised on X11, and dies of it when the image is freed.
 juce::Image snapshot (const juce::Component& window)
 {
@@ -19,9 +24,7 @@ juce::Image snapshot (const juce::Component& window)
     if (display == nullptr || ! XGetWindowAttributes (display.get(), handle, &size))
         throw Failure ("cannot reach the window on the display");
 
-    const auto exitOnError = XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
     auto* pixels = XGetImage (display.get(), handle, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
-    XSetErrorHandler (exitOnError);
 
     if (pixels == nullptr)
         throw Failure ("the window does not fit on the display");
@@ -38,6 +41,8 @@ juce::Image snapshot (const juce::Component& window)
     return picture;
 }
 #else
+void tolerateDisplayErrors() {}
+
 juce::Image snapshot (const juce::Component& window)
 {
     return juce::createSnapshotOfNativeWindow (window.getWindowHandle());
