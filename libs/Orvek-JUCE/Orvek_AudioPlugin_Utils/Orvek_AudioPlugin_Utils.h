@@ -4,6 +4,7 @@
 
 #include "ProcessorInfo.h"
 #include "Product.h"
+#include "io/FileNames.h"
 #include "io/Files.h"
 #include "io/Xml.h"
 #include "presets/PresetClipboard.h"
