@@ -1,9 +1,10 @@
 #pragma once
 
-// The maker's widgets and look-and-feels. Everything here belongs to the message thread.
+// The maker's widgets, look-and-feels and windows. Everything here belongs to the message thread.
 
 #include "Colours.h"
 
+#include "helpers/Captions.h"
 #include "helpers/Drawing.h"
 #include "helpers/Layout.h"
 #include "helpers/RescaledImage.h"
@@ -14,6 +15,9 @@
 #include "look_and_feel/PopupMenu_LookAndFeel.h"
 #include "look_and_feel/PresetComboBox_LookAndFeel.h"
 #include "look_and_feel/Slider_LookAndFeel.h"
+
+#include "presets/PresetBox.h"
+#include "presets/UndoComponent.h"
 
 #include "widgets/Component.h"
 #include "widgets/HyperlinkButton.h"
@@ -26,3 +30,12 @@
 #include "widgets/TextButton.h"
 #include "widgets/TriangleArrowButton.h"
 #include "widgets/TriangleShapeButton.h"
+
+#include "windows/AudioProcessorEditor.h"
+#include "windows/BackGround.h"
+#include "windows/BlurredBackgroundComponent.h"
+#include "windows/BlurredComponent.h"
+#include "windows/ComponentList.h"
+#include "windows/FloatingWindow.h"
+#include "windows/PresetSaveWindow.h"
+#include "windows/SettingWindow.h"

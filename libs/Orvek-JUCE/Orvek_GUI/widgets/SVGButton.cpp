@@ -24,6 +24,13 @@ void SVGButton::setSVG (const juce::String& svgText, float scale)
     }
 }
 
+void SVGButton::setColours (juce::Colour normal, juce::Colour over, juce::Colour down)
+{
+    setColour (normalColourId, normal);
+    setColour (overColourId, over);
+    setColour (downColourId, down);
+}
+
 void SVGButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
     const auto iconArea = layout::centredFraction (getLocalBounds(), iconScale).toFloat();

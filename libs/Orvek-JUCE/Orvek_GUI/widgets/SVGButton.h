@@ -25,6 +25,9 @@ public:
         of the button. A text that is not an SVG document changes nothing. Does not repaint. */
     void setSVG (const juce::String& svgText, float scale);
 
+    /** Sets the three colours at once. */
+    void setColours (juce::Colour normal, juce::Colour over, juce::Colour down);
+
     /** The line width of a stroked icon; 0 or less counts as 1. */
     float strokeThickness = 1.0f;
 
