@@ -1,6 +1,7 @@
 #include "pedal/Pedal.h"
-#include "print/Lettering.h"
+#include "print/Logo.h"
 
+#include <functional>
 #include <iostream>
 #include <map>
 

@@ -6,7 +6,7 @@
 namespace
 {
 constexpr float washerRadius = 42, nutHeight = 12;
-constexpr Colour chrome { 0.8f, 0.82f, 0.85f };
+constexpr Colour chrome { 0.88f, 0.9f, 0.93f };
 
 float washer (Vec3 p)
 {
@@ -24,7 +24,7 @@ float nut (Vec3 p)
 
 float bush (Vec3 p)
 {
-    const auto thread = 0.45f * std::sin (p.z * 2);
+    const auto thread = 0.3f * std::sin (p.z * 2);
     return 0.8f * post (p, 23 + thread, 24, 1.5f);
 }
 } // namespace
@@ -32,10 +32,10 @@ float bush (Vec3 p)
 float FootSwitch::plunger (Vec3 p) const
 {
     // The camera has no perspective, so the head is made to shrink as it sinks.
-    const auto top = pressed ? 35.0f : 54.0f, radius = pressed ? 19.0f : 21.5f;
-    const auto head = roundedIntersection (length (p.xy()) - radius, dome (p, 52, top), 4);
+    const auto top = pressed ? 39.0f : 58.0f, radius = pressed ? 20.0f : 23.0f;
+    const auto head = roundedIntersection (length (p.xy()) - radius, dome (p, 44, top), 4.5f);
 
-    return std::min (roundedIntersection (head, top - 15 - p.z, 1.5f), post (p, 14, top - 8, 1));
+    return std::min (roundedIntersection (head, top - 19 - p.z, 1.5f), post (p, 14, top - 8, 1));
 }
 
 float FootSwitch::distance (Vec3 p) const
@@ -47,15 +47,15 @@ Material FootSwitch::materialAt (Vec3 p) const
 {
     // A pressed plunger lies in the shade of the foot.
     if (plunger (p) < bush (p))
-        return Material::metal (chrome * (pressed ? 0.6f : 1.0f), 0.025f);
+        return Material::metal (chrome * (pressed ? 0.55f : 1.0f), 0.05f);
 
     const auto toolMarks = 1 + 0.1f * noise (length (p.xy()) * 1.2f, 3);
 
     if (washer (p) < nut (p))
-        return Material::turnedMetal (chrome * (0.7f * toolMarks), p.xy(), 0.22f);
+        return Material::turnedMetal (chrome * (0.4f * toolMarks), p.xy(), 0.24f);
 
-    return p.z > nutHeight - 0.1f && nut (p) < bush (p) ? Material::turnedMetal (chrome * toolMarks, p.xy(), 0.17f)
-                                                        : Material::metal (chrome, 0.05f);
+    const auto onTopOfNut = p.z > nutHeight - 0.1f && nut (p) < bush (p);
+    return onTopOfNut ? Material::turnedMetal (chrome * toolMarks, p.xy(), 0.17f) : Material::metal (chrome, 0.07f);
 }
 
 float FootSwitch::reach() const

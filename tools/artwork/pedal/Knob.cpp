@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr float skirtRadius = 53, gripRadius = 39, capRadius = 24, height = 44;
+constexpr float skirtRadius = 53, gripRadius = 41, capRadius = 23, height = 44;
 constexpr float numFlutes = 10;
 
 float skirt (Vec3 p)
@@ -16,7 +16,7 @@ float skirt (Vec3 p)
 
 float cap (Vec3 p)
 {
-    return post (p, capRadius, height + 1, 1.8f);
+    return post (p, capRadius, height + 1, 2.6f);
 }
 } // namespace
 
@@ -30,7 +30,10 @@ float Knob::grip (Vec3 p) const
     const auto flutes = 4.6f * hollow * smoothStep (15, 34, radius);
     const auto side = 0.85f * (radius - gripRadius + flutes - 0.09f * (height - p.z));
 
-    return roundedIntersection (side, dome (p, 260, height + 1), 3.2f);
+    const auto moulding = roundedIntersection (side, dome (p, 200, height + 1), 4.5f);
+    const auto seatForCap = std::max (radius - capRadius - 1.6f, height - 5 - p.z);
+
+    return roundedIntersection (moulding, -seatForCap, 1);
 }
 
 float Knob::distance (Vec3 p) const
@@ -49,18 +52,22 @@ Material Knob::materialAt (Vec3 p) const
 
     if (cap (p) < grip (p))
     {
-        const auto toolMarks = 1 + 0.1f * noise (length (turned) * 1.1f, 0);
+        const auto toolMarks = 1 + 0.16f * noise (length (turned) * 1.1f, 0);
         auto paint = Material::paint (grey (0.008f), 0.2f);
         paint.specular = grey (0.01f);
 
-        return Material::turnedMetal (Colour { 0.74f, 0.72f, 0.68f } * toolMarks, p.xy(), 0.26f)
+        return Material::turnedMetal (Colour { 0.46f, 0.45f, 0.44f } * toolMarks, p.xy(), 0.28f)
             .under (paint, pointerBetween (7, 30));
     }
 
     auto pointer = Material::paint ({ 0.9f, 0.85f, 0.72f }, 0.2f);
-    pointer.emission = pointer.diffuse * 0.25f; // so that it still reads on the shaded side
+    pointer.emission = pointer.diffuse * 0.35f; // so that it still reads on the shaded side
 
-    return Material::paint (grey (0.011f), 0.07f).under (pointer, pointerBetween (20, skirtRadius - 1));
+    // The line leaves out the wall of the grip, where the camera's tilt would put a kink in it.
+    const auto onTop = smoothStep (height - 6.5f, height - 5.5f, p.z);
+    const auto painted = std::max (onTop * pointerBetween (20, gripRadius + 2), pointerBetween (47, skirtRadius + 1));
+
+    return Material::paint (grey (0.005f), 0.075f).under (pointer, painted);
 }
 
 float Knob::reach() const

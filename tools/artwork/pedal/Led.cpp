@@ -26,7 +26,7 @@ float Led::distance (Vec3 p) const
 Material Led::materialAt (Vec3 p) const
 {
     if (bezel (p) < lens (p))
-        return Material::metal (grey (0.8f), 0.05f);
+        return Material::metal (grey (0.55f), 0.09f);
 
     auto material = Material::paint ({ 0.05f, 0.002f, 0.002f }, 0.04f);
     material.specular = grey (0.07f);
@@ -34,7 +34,7 @@ Material Led::materialAt (Vec3 p) const
     // Unlit, the lens gathers the lamp's light into a dull spot on its far side.
     const auto radius = length (p.xy());
     material.emission =
-        lit ? Colour { 2.2f, 0.03f, 0.01f } + Colour { 2, 1.3f, 0.6f } * square (smoothStep (6.5f, 0.5f, radius))
+        lit ? Colour { 1.1f, 0.0f, 0.0f } + Colour { 1.6f, 1.0f, 0.3f } * square (smoothStep (6.5f, 0.5f, radius))
             : Colour { 0.09f, 0.003f, 0.002f } * smoothStep (4.5f, 0, length (p.xy() - Vec2 { 2, 2.5f }));
     return material;
 }
@@ -53,8 +53,9 @@ Image Led::glare (int size)
         for (int x = 0; x < size; ++x)
         {
             const auto radius = length (Vec2 { (float) x + 0.5f - half, (float) y + 0.5f - half });
-            const auto strength = 0.75f * smoothStep (half + 0.5f, 3, radius) * smoothStep (2, lensRadius, radius);
-            image.at (x, y) = Pixel { { 1, 0.025f, 0.008f }, 1 } * strength;
+            const auto strength = 0.9f * square (smoothStep (half + 3, 3, radius)) * smoothStep (half, half - 2, radius)
+                                  * smoothStep (2, lensRadius, radius);
+            image.at (x, y) = Pixel { { 1, 0.012f, 0.003f }, 1 } * strength;
         }
 
     return image;

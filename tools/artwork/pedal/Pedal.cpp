@@ -38,12 +38,7 @@ Image Pedal::control (std::shared_ptr<const Solid> solid, layout::Slot slot) con
     auto surroundings = enclosure;
     surroundings.add (subject);
 
-    return photograph (subject, surroundings, { slot.topLeft, slot.size, slot.size, 1, 2 });
-}
-
-Image Pedal::knobFrame (layout::Slot slot, float setting) const
-{
-    return control (std::make_shared<Knob> (layout::knobAngle (setting)), slot);
+    return photograph (subject, surroundings, { slot.topLeft, slot.size, slot.size });
 }
 
 Image Pedal::knobStrip (layout::Slot slot) const
@@ -52,8 +47,10 @@ Image Pedal::knobStrip (layout::Slot slot) const
     Image strip (columns * slot.size, rows * slot.size);
 
     for (int frame = 0; frame < numFrames; ++frame)
-        strip.draw (knobFrame (slot, (float) frame / (numFrames - 1)), frame / rows * slot.size,
-                    frame % rows * slot.size);
+    {
+        const auto knob = std::make_shared<Knob> (layout::knobAngle ((float) frame / (numFrames - 1)));
+        strip.draw (control (knob, slot), frame / rows * slot.size, frame % rows * slot.size);
+    }
 
     return strip;
 }
@@ -76,11 +73,7 @@ Image Pedal::led (bool lit) const
 Image Pedal::icon() const
 {
     constexpr int width = 517, height = 607;
-    const View view { .topLeft = {},
-                      .width = width,
-                      .height = height,
-                      .zoom = (float) width / layout::faceWidth,
-                      .samplesAcrossPixel = 2 };
+    const View view { {}, width, height, (float) width / layout::faceWidth };
 
     // The editor shrinks icons sixfold without filtering them, which would break fine lines up into specks.
     return photograph (complete, complete, view).blurred (1.8f);

@@ -18,8 +18,6 @@ public:
     /** Everything but the knobs, of which it has only the shadows. */
     Image face() const;
 
-    Image knobFrame (layout::Slot, float setting) const;
-
     /** The frames of a knob's whole travel, running down each column of a grid in turn. */
     Image knobStrip (layout::Slot) const;
 

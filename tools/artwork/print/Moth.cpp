@@ -50,10 +50,25 @@ struct Wing
     }
 };
 
-constexpr Wing forewing {
-    { 8, -6 }, { 208, -58 }, { 200, 2 }, { 142, 26 }, { -22, -26 }, { 0, 4 }, 8, { 112, -20 }, 19
-};
-constexpr Wing hindwing { { 6, 4 }, { 136, 30 }, { 128, 98 }, { 40, 84 }, { 0, -4 }, { -8, 6 }, 7, { 72, 49 }, 12 };
+constexpr Wing forewing { .root = { 8, -6 },
+                          .marginFront = { 208, -58 },
+                          .marginBulge = { 200, 2 },
+                          .marginRear = { 142, 26 },
+                          .frontBow = { -22, -26 },
+                          .rearBow = { 0, 4 },
+                          .numCells = 8,
+                          .eye = { 112, -20 },
+                          .eyeRadius = 19 };
+
+constexpr Wing hindwing { .root = { 6, 4 },
+                          .marginFront = { 136, 30 },
+                          .marginBulge = { 128, 98 },
+                          .marginRear = { 40, 84 },
+                          .frontBow = { 0, -4 },
+                          .rearBow = { -8, 6 },
+                          .numCells = 7,
+                          .eye = { 72, 49 },
+                          .eyeRadius = 12 };
 
 void drawEyeSpot (Pen& pen, Vec2 centre, float radius)
 {
@@ -78,13 +93,13 @@ void drawWing (Pen& pen, const Wing& wing)
         const auto isVein = ray % 3 == 0;
         const auto from = isVein ? 0.12f : 0.5f, halfWidth = (isVein ? 0.24f : 0.15f) / (float) numRays;
 
-        pen.fill (Ink::none, plot (
-                                 [&] (float t)
-                                 {
-                                     const auto out = 1 - std::abs (2 * t - 1);
-                                     return wing.at (around + (t < 0.5f ? -halfWidth : halfWidth) * out,
-                                                     mix (from, 0.79f, out));
-                                 }));
+        const auto outAndBack = [&] (float t)
+        {
+            const auto out = 1 - std::abs (2 * t - 1);
+            return wing.at (around + (t < 0.5f ? -halfWidth : halfWidth) * out, mix (from, 0.79f, out));
+        };
+
+        pen.fill (Ink::none, plot (outAndBack));
     }
 
     pen.stroke (Ink::accent, wing.scallops (0.84f, 0.035f), 3.2f);

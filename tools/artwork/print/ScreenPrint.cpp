@@ -1,7 +1,7 @@
 #include "ScreenPrint.h"
 
+#include "FuzzWave.h"
 #include "Layout.h"
-#include "Lettering.h"
 #include "Moth.h"
 
 namespace
@@ -16,12 +16,12 @@ void drawDial (Pen& pen, layout::Slot knob, const std::string& label)
         const auto radial = [&] (float radius) { return knob.centre() + direction * radius; };
 
         if (step % 2 == 0)
-            pen.stroke (Ink::main, { radial (59), radial (step % 10 == 0 ? 69 : 66) }, 2.6f);
+            pen.stroke (Ink::main, { radial (59), radial (step % 10 == 0 ? 69 : 66) }, 3);
         else
-            pen.fill (Ink::main, circle (radial (60), 1.3f));
+            pen.fill (Ink::main, circle (radial (60), 1.6f));
     }
 
-    pen.text (Ink::main, label, { knob.centre().x, 180 }, { .size = 20, .tracking = 2.4f, .spread = 0.15f });
+    pen.text (Ink::main, label, { knob.centre().x, 180 }, { .size = 20, .tracking = 2.4f, .spread = 0.3f });
 }
 
 /** The dark ground gives the red glare something to show against. */
@@ -37,7 +37,7 @@ void drawSwitchSeat (Pen& pen)
     const auto along = [&] (float x) { return centre + Vec2 { x, 0 }; };
 
     pen.fill (Ink::main, circle (centre, 49));
-    pen.stroke (Ink::main, circle (centre, 53.5f), 1.5f);
+    pen.stroke (Ink::main, circle (centre, 53.5f), 2);
     pen.stroke (Ink::main, fuzzWave (along (-208), along (-54), 15, 3, 0.25f, 1), 3);
     pen.stroke (Ink::main, fuzzWave (along (54), along (208), 15, 3, 1.3f, 6), 3);
 
@@ -48,8 +48,8 @@ void drawSwitchSeat (Pen& pen)
 /** Sign-writer's letters: an outline and a cast shadow behind a light face. */
 void drawName (Pen& pen, const std::string& name)
 {
-    constexpr Vec2 anchor { layout::centreLine - 2, 427 };
-    constexpr float size = 74, tracking = 9;
+    constexpr Vec2 anchor { layout::centreLine - 2, 425 };
+    constexpr float size = 78, tracking = 11;
 
     for (float offset = 0; offset <= 4; offset += 0.25f)
         pen.text (Ink::main, name, anchor + Vec2 { offset, offset }, { size, tracking, 3 });
@@ -66,13 +66,13 @@ InkMap screenPrint (const std::string& name)
     drawDial (pen, layout::toneKnob, "TONE");
     drawDial (pen, layout::sustainKnob, "SUSTAIN");
     drawLedSeat (pen);
-    drawMoth (pen, { layout::centreLine, 272 });
+    drawMoth (pen, { layout::centreLine, 269 });
     drawName (pen, name);
     drawSwitchSeat (pen);
 
-    constexpr Pen::TextStyle smallPrint { .size = 15, .tracking = 4 };
-    pen.text (Ink::main, "ORVEK", { 129, 545 }, smallPrint);
-    pen.text (Ink::main, "ZAZU FUZZ", { 391, 545 }, smallPrint);
+    constexpr Pen::TextStyle smallPrint { .size = 17, .tracking = 3.6f, .spread = 0.25f };
+    pen.text (Ink::main, "ORVEK", { 129, 543 }, smallPrint);
+    pen.text (Ink::main, "ZAZU FUZZ", { 391, 543 }, smallPrint);
 
     return pen.print();
 }

@@ -4,8 +4,10 @@
 
 namespace
 {
+constexpr int gridSize = 4, samplesPerPixel = gridSize * gridSize;
+
 /** Looking from a little in front shows the near side of whatever stands up. */
-const auto lineOfSight = normalised (Vec3 { 0, -0.15f, -1 });
+const auto lineOfSight = normalised (Vec3 { 0, -0.13f, -1 });
 
 /** Parallel rays would give a flat plate one colour all over, so reflections are worked out for an eye nearby. */
 constexpr Vec3 eye { 260, 330, 950 };
@@ -19,7 +21,15 @@ Colour developed (Colour light)
         return x < knee ? x : knee + (1 - knee) * std::tanh ((x - knee) / (1 - knee) * 0.8f);
     };
 
-    return { shoulder (light.x), shoulder (light.y), shoulder (light.z) };
+    const auto paled = light + grey (0.13f * std::max (std::max ({ light.x, light.y, light.z }) - 0.6f, 0.0f));
+    return { shoulder (paled.x), shoulder (paled.y), shoulder (paled.z) };
+}
+
+/** A sheared grid gives every sample of a pixel its own row and column, which smooths near-level edges. */
+Vec2 samplePosition (int index)
+{
+    const auto column = index % gridSize * gridSize + gridSize - 1 - index / gridSize;
+    return Vec2 { (float) column + 0.5f, (float) index + 0.5f } * (1.0f / samplesPerPixel);
 }
 
 Pixel sample (const Scene& subject, const Scene& surroundings, Vec2 point, float variation)
@@ -36,20 +46,16 @@ Pixel sample (const Scene& subject, const Scene& surroundings, Vec2 point, float
 Image photograph (const Scene& subject, const Scene& surroundings, const View& view)
 {
     Image image (view.width, view.height);
-    const auto across = view.samplesAcrossPixel, count = across * across;
 
 #pragma omp parallel for schedule(dynamic)
     for (int y = 0; y < view.height; ++y)
         for (int x = 0; x < view.width; ++x)
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < samplesPerPixel; ++i)
             {
-                // A sheared grid gives every sample its own row and column, which smooths near-level edges.
-                const auto variation = ((float) i + 0.5f) / (float) count;
-                const Vec2 inPixel { ((float) (i % across * across + across - 1 - i / across) + 0.5f) / (float) count,
-                                     variation };
+                const auto inPixel = samplePosition (i);
                 const auto point = view.topLeft + (Vec2 { (float) x, (float) y } + inPixel) * (1 / view.zoom);
 
-                image.at (x, y) += sample (subject, surroundings, point, variation) * (1 / (float) count);
+                image.at (x, y) += sample (subject, surroundings, point, inPixel.y) * (1.0f / samplesPerPixel);
             }
 
     return image;

@@ -9,7 +9,6 @@ struct View
     Vec2 topLeft;
     int width, height;
     float zoom = 1;
-    int samplesAcrossPixel = 4;
 };
 
 /** Photographs `subject` on a transparent ground, with the shadows and reflections it has within `surroundings`.

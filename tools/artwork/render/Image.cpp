@@ -1,7 +1,7 @@
 #include "Image.h"
 
-#include <cairo.h>
-#include <cstdint>
+#include <array>
+#include <png.h>
 #include <stdexcept>
 
 namespace
@@ -11,17 +11,17 @@ float toSrgb (float linear)
     return linear < 0.0031308f ? 12.92f * linear : 1.055f * std::pow (linear, 1 / 2.4f) - 0.055f;
 }
 
-/** Cairo multiplies by alpha after the sRGB curve, not before it. */
-std::uint32_t toCairo (Pixel pixel)
-{
-    if (pixel.alpha <= 0)
-        return 0;
+using Rgba = std::array<png_byte, 4>;
 
-    const auto toByte = [&] (float x)
-    { return (std::uint32_t) std::lround (255 * saturate (x) * saturate (pixel.alpha)); };
+Rgba toRgba (Pixel pixel)
+{
+    const auto toByte = [] (float x) { return (png_byte) std::lround (255 * saturate (x)); };
     const auto channel = [&] (float x) { return toByte (toSrgb (x / pixel.alpha)); };
 
-    return toByte (1) << 24 | channel (pixel.colour.x) << 16 | channel (pixel.colour.y) << 8 | channel (pixel.colour.z);
+    if (toByte (pixel.alpha) == 0)
+        return {};
+
+    return { channel (pixel.colour.x), channel (pixel.colour.y), channel (pixel.colour.z), toByte (pixel.alpha) };
 }
 } // namespace
 
@@ -58,14 +58,18 @@ Image Image::blurredAlong (int stepX, int stepY, float sigma) const
 
 void Image::writePng (const std::filesystem::path& file) const
 {
-    std::vector<std::uint32_t> words (pixels.size());
-    std::ranges::transform (pixels, words.begin(), toCairo);
+    std::vector<Rgba> bytes (pixels.size());
+    std::ranges::transform (pixels, bytes.begin(), toRgba);
 
-    auto* surface = cairo_image_surface_create_for_data (reinterpret_cast<unsigned char*> (words.data()),
-                                                         CAIRO_FORMAT_ARGB32, width, height, 4 * width);
-    const auto status = cairo_surface_write_to_png (surface, file.c_str());
-    cairo_surface_destroy (surface);
+    png_image png {};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = (png_uint_32) width;
+    png.height = (png_uint_32) height;
+    png.format = PNG_FORMAT_RGBA;
 
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error (file.string() + ": " + cairo_status_to_string (status));
+    // Leaves the rows unfiltered, which saves the plug-in decoding time whenever its window opens.
+    png.flags = PNG_IMAGE_FLAG_FAST;
+
+    if (! png_image_write_to_file (&png, file.c_str(), 0, bytes.data(), 0, nullptr))
+        throw std::runtime_error (file.string() + ": " + png.message);
 }

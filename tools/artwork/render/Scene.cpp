@@ -69,10 +69,10 @@ std::optional<Scene::Hit> Scene::trace (Vec3 origin, Vec3 direction) const
 float Scene::lampVisibility (const Hit& hit, Vec3 towardsLamp) const
 {
     // The narrowest miss along the ray, as a fraction of the lamp's cone: -1 is fully hidden, 1 fully clear.
-    constexpr float lampSpread = 0.3f;
+    constexpr float lampSpread = 0.24f;
     float clearance = 1;
 
-    for (float travelled = 0.4f; clearance > -1; travelled = travelled * 1.13f + 0.3f)
+    for (float travelled = 0.4f; clearance > -1; travelled = travelled * 1.07f + 0.25f)
     {
         const auto p = hit.position + hit.normal * 0.1f + towardsLamp * travelled;
 
@@ -82,15 +82,15 @@ float Scene::lampVisibility (const Hit& hit, Vec3 towardsLamp) const
         clearance = std::min (clearance, nearestTo (p).distance / (lampSpread * travelled));
     }
 
-    return smoothStep (-1, 1, clearance);
+    return square (smoothStep (-1, 1, clearance));
 }
 
 float Scene::openness (const Hit& hit) const
 {
     float open = 1;
 
-    for (const auto step : { 0.8f, 1.6f, 3.0f, 5.5f, 10.0f, 18.0f, 30.0f })
-        open *= mix (0.7f, 1.0f, smoothStep (-1, 1, nearestTo (hit.position + hit.normal * step).distance / step));
+    for (const auto step : { 1.0f, 2.0f, 4.0f, 7.0f, 12.0f, 20.0f })
+        open *= mix (0.66f, 1.0f, saturate (nearestTo (hit.position + hit.normal * step).distance / step));
 
     return open;
 }

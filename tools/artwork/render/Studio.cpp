@@ -4,7 +4,7 @@
 
 namespace
 {
-const auto towardsLamp = normalised (Vec3 { -0.5f, -0.6f, 0.8f });
+const auto towardsLamp = normalised (Vec3 { -0.5f, -0.6f, 0.74f });
 constexpr Colour lampColour { 1.0f, 0.97f, 0.92f };
 constexpr Colour fillColour { 0.85f, 0.92f, 1.0f };
 
@@ -14,7 +14,7 @@ struct Exposure
     float lamp, room;
 };
 
-/** A soft-edged rectangle, turned to face the diagonal on which the main lamp stands. */
+/** 1 inside a rectangle around the origin and 0 outside it, with a soft edge. */
 float softbox (Vec2 p, Vec2 halfSize, float edge)
 {
     return smoothStep (edge, -edge, std::abs (p.x) - halfSize.x)
@@ -28,16 +28,27 @@ Colour lightFrom (Vec3 direction, Exposure exposure)
     const auto p = relativeTo (lampHeading, direction.xy());
     const auto aboveHorizon = smoothStep (-0.05f, 0.15f, direction.z);
 
-    const auto mainLamp = 7.0f * softbox (p - Vec2 { 0, -0.68f }, { 0.36f, 0.15f }, 0.06f);
-    const auto rimLamp = 1.7f * softbox (p - Vec2 { 0, 0.82f }, { 0.45f, 0.07f }, 0.05f);
-    const auto walls = 0.05f + 0.3f * smoothStep (0.6f, -0.7f, p.y);
+    const auto mainLamp = 15 * softbox (p - Vec2 { 0, -0.77f }, { 0.4f, 0.15f }, 0.05f);
+    const auto rimLamp = 3 * softbox (p - Vec2 { 0, 0.8f }, { 0.42f, 0.06f }, 0.03f);
+    const auto sideLamps = 1.6f * softbox ({ std::abs (p.x) - 0.8f, p.y }, { 0.07f, 0.22f }, 0.03f);
 
-    // A long strip nearly overhead is what the flat face mirrors: it draws the sheen across the brushing.
-    const auto strip = 1.25f * smoothStep (0.24f, 0, std::abs (direction.x + 0.1f + 0.22f * direction.y))
-                       * smoothStep (0.55f, -0.3f, direction.y);
+    // The ceiling ends sharply against black walls: chrome only looks like chrome with such edges to mirror.
+    const auto ceiling =
+        softbox (p - Vec2 { 0, -0.2f }, { 0.55f, 0.56f }, 0.03f) * mix (0.21f, 0.14f, smoothStep (-0.5f, 0.4f, p.y));
 
-    const auto lamps = lampColour * (mainLamp * exposure.lamp + (strip + walls) * mix (0.3f, 1.0f, exposure.lamp));
-    return (lamps + fillColour * rimLamp) * (aboveHorizon * exposure.room) + grey (0.015f);
+    // Long strips nearly overhead are what the flat face mirrors: they draw the sheen across the brushing.
+    const auto strip = [&] (float position, float halfWidth)
+    {
+        return square (smoothStep (halfWidth, 0, std::abs (direction.x + 0.3f * direction.y - position)))
+               * smoothStep (0.6f, -0.1f, direction.y) * smoothStep (-0.75f, -0.4f, direction.y);
+    };
+
+    const auto overhead =
+        ceiling + 1.55f * strip (-0.1f, 0.1f) + 0.5f * strip (-0.07f, 0.3f) + 0.6f * strip (0.19f, 0.1f);
+    const auto lamps = lampColour * (mainLamp * exposure.lamp + overhead * mix (0.14f, 1.0f, exposure.lamp));
+
+    return (lamps + fillColour * (rimLamp + sideLamps + 0.04f)) * (aboveHorizon * exposure.room)
+           + lampColour * (0.03f * exposure.room);
 }
 
 /** Evenly spread points with a normal distribution, in several interleaved sets. */

@@ -1,14 +1,6 @@
-#include "Lettering.h"
+#include "Logo.h"
 
-Path fuzzWave (Vec2 from, Vec2 to, float amplitude, float cycles, float firstGain, float lastGain)
-{
-    return plot (
-        [=] (float t)
-        {
-            const auto signal = mix (firstGain, lastGain, t) * std::sin (2 * pi * cycles * t);
-            return mix (from, to, t) - Vec2 { 0, amplitude * std::clamp (signal, -1.0f, 1.0f) };
-        });
-}
+#include "FuzzWave.h"
 
 Image logo()
 {
@@ -17,7 +9,7 @@ Image logo()
 
     // The right margin keeps the letters off the preset box, which the logo touches.
     Pen pen (image.width, image.height);
-    pen.text (Ink::main, "TARVO", { 85, 39 }, { .size = 48, .tracking = 1.5f, .spread = 0.3f });
+    pen.text (Ink::main, "TARVO", { 85, 40 }, { .size = 49, .tracking = 3, .spread = 0.3f });
     pen.stroke (Ink::accent, fuzzWave ({ 5, 55 }, { 165, 55 }, 5.5f, 4, 0.6f, 3), 4.5f);
     const auto print = pen.print();
 
