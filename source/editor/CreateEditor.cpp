@@ -1,6 +1,6 @@
-#include <Tarvo.h>
+#include "PluginEditor.h"
 
 juce::AudioProcessorEditor* Tarvo::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new AudioPluginAudioProcessorEditor (*this, *processorInfo);
 }
