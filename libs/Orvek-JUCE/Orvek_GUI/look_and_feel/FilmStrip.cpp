@@ -32,6 +32,7 @@ void FilmStrip::rescale (float scale)
     if (drawFrameWidth == frameWidth && drawFrameHeight == frameHeight)
     {
         stripImage = *sourceImage;
+        resampled = {};
         return;
     }
 
@@ -49,18 +50,12 @@ juce::Image FilmStrip::resampleFrames() const
 {
     juce::Image strip (juce::Image::ARGB, columns * drawFrameWidth, rows * drawFrameHeight, true);
     juce::Graphics g (strip);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
 
     for (int column = 0; column < columns; ++column)
-    {
         for (int row = 0; row < rows; ++row)
-        {
-            const auto frame =
-                sourceImage->getClippedImage ({ column * frameWidth, row * frameHeight, frameWidth, frameHeight });
-
-            g.drawImageAt (frame.rescaled (drawFrameWidth, drawFrameHeight, juce::Graphics::highResamplingQuality),
-                           column * drawFrameWidth, row * drawFrameHeight);
-        }
-    }
+            g.drawImage (*sourceImage, column * drawFrameWidth, row * drawFrameHeight, drawFrameWidth, drawFrameHeight,
+                         column * frameWidth, row * frameHeight, frameWidth, frameHeight);
 
     return strip;
 }
