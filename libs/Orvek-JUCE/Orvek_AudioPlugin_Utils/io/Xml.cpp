@@ -2,6 +2,7 @@
 
 #include "XmlScreen.h"
 
+#include <bit>
 #include <sstream>
 
 namespace Orvek_JUCE::Xml
@@ -14,31 +15,86 @@ constexpr int maxDepth = 64;
 constexpr int maxFileDepth = maxDepth - 2;
 constexpr juce::int64 maxFileSize = 16 * 1024 * 1024;
 
-std::unique_ptr<juce::XmlElement> parseScreened (const juce::String& text, int depthLimit)
+bool isUtf8 (const juce::MemoryBlock& bytes)
 {
+    // JUCE's test takes any byte for a continuation, even a quote or the final zero.
+    auto continuationsDue = 0;
+
+    for (const auto byte : bytes)
+    {
+        const auto leadingOnes = std::countl_one ((unsigned char) byte);
+
+        if ((leadingOnes == 1) != (continuationsDue > 0))
+            return false;
+
+        continuationsDue = leadingOnes == 1 ? continuationsDue - 1 : std::max (0, leadingOnes - 1);
+    }
+
+    return continuationsDue == 0 && juce::CharPointer_UTF8::isValidString (bytes.begin(), (int) bytes.getSize());
+}
+
+bool isUtf16 (const juce::MemoryBlock& bytes)
+{
+    return bytes.getSize() >= 2
+           && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes.getData())
+               || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes.getData()));
+}
+
+juce::String decode (const juce::MemoryBlock& bytes)
+{
+    if (isUtf16 (bytes) || isUtf8 (bytes))
+        return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+
+    juce::MemoryOutputStream fromLatin1;
+
+    for (const auto byte : bytes)
+        fromLatin1.appendUTF8Char ((unsigned char) byte);
+
+    return fromLatin1.toUTF8();
+}
+
+/** Text beside elements means nothing in our formats, and JUCE crashes writing it on a single line. */
+void removeStrayText (juce::XmlElement& element)
+{
+    auto holdsElements = false;
+
+    for (auto* child : element.getChildIterator())
+    {
+        holdsElements = holdsElements || ! child->isTextElement();
+        removeStrayText (*child);
+    }
+
+    if (holdsElements)
+        element.deleteAllTextElements();
+}
+
+std::unique_ptr<juce::XmlElement> parseScreened (const juce::MemoryBlock& bytes, int depthLimit)
+{
+    const auto text = decode (bytes);
     const auto root = XmlScreen::findSoundRoot (text.toRawUTF8(), depthLimit);
 
     if (root.empty())
         return nullptr;
 
-    return juce::parseXML (
+    auto element = juce::parseXML (
         juce::String (juce::CharPointer_UTF8 (root.data()), juce::CharPointer_UTF8 (root.data() + root.size())));
-}
 
-juce::String decode (const juce::MemoryBlock& bytes)
-{
-    return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+    if (element != nullptr)
+        removeStrayText (*element);
+
+    return element;
 }
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    return parseScreened (text, maxDepth);
+    // Text from another program need not be the UTF-8 that a String claims to hold.
+    return parse (text.toRawUTF8(), std::strlen (text.toRawUTF8()));
 }
 
 std::unique_ptr<juce::XmlElement> parse (const void* data, size_t size)
 {
-    return parse (decode ({ data, size }));
+    return parseScreened ({ data, size }, maxDepth);
 }
 
 std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file)
@@ -50,7 +106,7 @@ std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file)
     if (size <= 0 || size > maxFileSize || ! file.loadFileAsData (bytes))
         return nullptr;
 
-    return parseScreened (decode (bytes), maxFileDepth);
+    return parseScreened (bytes, maxFileDepth);
 }
 
 bool hasTag (const juce::XmlElement* element, const juce::Identifier& tag)

@@ -12,6 +12,12 @@ std::unique_ptr<juce::XmlElement> copyOf (const juce::XmlElement* element)
 {
     return element != nullptr ? std::make_unique<juce::XmlElement> (*element) : nullptr;
 }
+
+const juce::XmlElement* findState (const juce::XmlElement& preset)
+{
+    const auto* first = preset.getFirstChildElement();
+    return first != nullptr && ! first->isTextElement() ? first : nullptr;
+}
 } // namespace
 
 PresetFile::PresetFile (const juce::String& presetName, const juce::String& presetVendor,
@@ -38,7 +44,7 @@ PresetFile::PresetFile (const juce::XmlElement* element)
     if (state == nullptr)
     {
         // The whole element as state would nest one level deeper with every save and restore.
-        const auto* firstChild = element->getFirstChildElement();
+        const auto* firstChild = findState (*element);
         state = copyOf (firstChild != nullptr ? firstChild : element);
     }
     else if (const auto stored = Files::fromStoredPath (element->getStringAttribute (fileTag)); isStoredIn (stored))
@@ -94,7 +100,7 @@ void PresetFile::initXML (const juce::XmlElement* element)
     if (const auto* info = Xml::findChild (*element, extraInfoTag))
         extraInfo = *info;
 
-    state = copyOf (element->getFirstChildElement());
+    state = copyOf (findState (*element));
 }
 
 bool PresetFile::isStoredIn (const juce::File& candidate) const

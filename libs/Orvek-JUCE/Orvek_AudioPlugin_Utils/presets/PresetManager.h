@@ -9,7 +9,8 @@ namespace Orvek_JUCE::Preset
     has left it ("dirty").
 
     Everything is for the message thread, or for a thread that holds the message manager's lock,
-    unless it says "any thread". */
+    unless it says "any thread". Start-up is the exception, as some hosts create a plug-in on
+    another thread: a load made there cannot be undone. */
 class PresetManager final : public juce::AudioProcessorValueTreeState::Listener, private juce::Timer
 {
 public:
@@ -98,7 +99,7 @@ public:
 
     //==============================================================================
     /** Writes the current sound as a preset, selects it and rescans. False, with nothing changed,
-        if the vendor is reserved or the file cannot be written. */
+        if the name or vendor is empty, the vendor is reserved or the file cannot be written. */
     [[nodiscard]] bool savePreset (const juce::String& name, const juce::String& vendor, const juce::String& category,
                                    bool favourite, const juce::File& file, const juce::String& comment);
 
