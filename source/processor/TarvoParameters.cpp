@@ -6,7 +6,12 @@ using Range = juce::NormalisableRange<float>;
 
 auto makeKnob (const char* id, const char* name, float minimum)
 {
-    return std::make_unique<juce::AudioParameterFloat> (id, name, Range (minimum, 1.0f), 0.5f);
+    // Linear, but worked out in double. In float some values drift with every conversion, and the
+    // tree records the drift after an undo as a new change, which costs the user the redo.
+    const auto from0To1 = [] (double start, double end, double x) { return (float) (start + (end - start) * x); };
+    const auto to0To1 = [] (double start, double end, double x) { return (float) ((x - start) / (end - start)); };
+
+    return std::make_unique<juce::AudioParameterFloat> (id, name, Range (minimum, 1.0f, from0To1, to0To1), 0.5f);
 }
 
 /** Shown with two decimals and its unit. */

@@ -17,14 +17,8 @@ void ParameterValues::Entry::set (double plainValue)
     const auto& range = parameter->getNormalisableRange();
     value = (float) juce::jlimit ((double) range.start, (double) range.end, plainValue);
 
-    // A parameter is set through its normalised value, which rounds. Going there and back until
-    // nothing moves finds a value that it takes exactly, and so a state that is stable.
-    constexpr int maxRoundTrips = 16;
-
-    for (int i = 0; i < maxRoundTrips; ++i)
-        if (const auto before = std::exchange (value, parameter->convertFrom0to1 (getNormalised()));
-            juce::exactlyEqual (before, value))
-            break;
+    // A parameter is set through its normalised value, which rounds. Keep what it would really take.
+    value = parameter->convertFrom0to1 (getNormalised());
 }
 
 void ParameterValues::Entry::setNormalised (float normalised)
