@@ -1,0 +1,193 @@
+#include <PresetTestSupport.h>
+
+using namespace test;
+using testing::ElementsAre;
+
+namespace
+{
+void writeSettings (const juce::String& children)
+{
+    writeFile (settingsFile(), "<BasicSetting>" + children + "</BasicSetting>");
+}
+
+juce::File folderWithPreset (const juce::String& folderName, const juce::String& presetName)
+{
+    const auto folder = home().getChildFile (folderName);
+    writeFile (folder.getChildFile ("preset.Tarvo"), presetText (presetName));
+    return folder;
+}
+} // namespace
+
+TEST (Settings, AreWrittenAtTheFirstStartAndNameTheDefaultPresetFromTheNextSave)
+{
+    const auto expectFile = [] (const juce::String& endOfPresetPart, const juce::String& percentage)
+    {
+        const auto expected = R"(<?xml version="1.0" encoding="UTF-8"?>
+
+<BasicSetting>
+  <preset_manager_settings preset_directory=")"
+                              + userPresetFile ("").getFullPathName() + R"("
+                           default_preset_name="Preset Name" default_preset_vendor="User"
+                           default_preset_category="")"
+                              + endOfPresetPart + R"(
+  <gui_resize_settings default_percentage=")"
+                              + percentage + R"("/>
+</BasicSetting>
+)";
+        EXPECT_EQ (settingsFile().loadFileAsString(), expected.replace ("\n", "\r\n"));
+    };
+
+    Pedal pedal;
+    expectFile ("/>", "100");
+
+    NewsLog news (pedal);
+    pedal->guiResizeManager->setPercentage (150);
+    EXPECT_TRUE (pedal->settingManager->saveSetting (false));
+    EXPECT_EQ (news.take(), "");
+
+    expectFile (R"(>
+    <default_preset name="INIT" vendor="Orvek" preset_file=""/>
+  </preset_manager_settings>)",
+                "150");
+}
+
+TEST (Settings, WrittenByHandGiveTheFoldersTheProposalsAndTheFirstPreset)
+{
+    writePreset ("In a folder that is not listed");
+    const auto a = folderWithPreset ("a", "A").getFullPathName();
+    const auto b = folderWithPreset ("b", "B").getFullPathName();
+
+    for (const auto& [defaultFolder, title, tone] : { std::tuple { b, "B", 0.25f }, { a, "INIT", 0.5f } })
+    {
+        writeSettings ("<preset_manager_settings preset_directory='" + a + ",,relative," + b
+                       + "' default_preset_name='Take' default_preset_category='Lead'>"
+                       + "<DEFAULT_PRESET name='B' vendor='Ann' preset_file='" + defaultFolder + "/preset.Tarvo'/>"
+                       + "</preset_manager_settings>");
+        Pedal pedal;
+        pedal.flushTree();
+
+        EXPECT_THAT (pedal.storedNames(), ElementsAre ("INIT", "A", "B"));
+        EXPECT_EQ (pedal.title(), title);
+        EXPECT_EQ (pedal.get ("tone"), tone);
+        EXPECT_FALSE (pedal->undoManager.canUndo());
+        EXPECT_EQ (pedal.presets().defaultName, "Take");
+        EXPECT_EQ (pedal.presets().defaultVendor, "");
+        EXPECT_EQ (pedal.presets().defaultCategory, "Lead");
+    }
+}
+
+TEST (Settings, AScaleOutsideItsLimitsGivesTheFullSize)
+{
+    for (const auto& [stored, percentage] : { std::pair { "50", 50u },
+                                              { "200", 200u },
+                                              { "150%", 150u },
+                                              { "49", 100u },
+                                              { "201", 100u },
+                                              { "-150", 100u },
+                                              { "4294967446", 100u },
+                                              { "big", 100u } })
+    {
+        writeSettings ("<gui_resize_settings default_percentage='" + juce::String (stored) + "'/>");
+        EXPECT_EQ (Pedal()->guiResizeManager->percentage, percentage) << stored;
+    }
+}
+
+TEST (Settings, AnUnusableFileIsLeftAloneAndTheDefaultsHold)
+{
+    writePreset ("Lead");
+
+    for (const auto* text : { "not XML", "<basicsetting><preset_manager_settings/></basicsetting>",
+                              "<BasicSetting><PRESET_MANAGER_SETTINGS/></BasicSetting>" })
+    {
+        writeFile (settingsFile(), text);
+        const Pedal pedal;
+
+        EXPECT_THAT (pedal.storedNames(), ElementsAre ("INIT", "Lead")) << text;
+        EXPECT_EQ (pedal.presets().defaultVendor, "User") << text;
+        EXPECT_EQ (settingsFile().loadFileAsString(), text);
+    }
+}
+
+TEST (Settings, AHomeThatCannotBeWrittenStillGivesAWorkingPedal)
+{
+    // Permissions would not stop root.
+    ASSERT_TRUE (home().deleteRecursively());
+    writeFile (home(), "a file where the folder should be");
+
+    Pedal pedal;
+    EXPECT_EQ (pedal.title(), "INIT");
+    EXPECT_TRUE (pedal.hasSoundParameters());
+    EXPECT_FALSE (pedal->settingManager->saveSetting (true));
+    EXPECT_FALSE (pedal.presets().savePreset ("Mine", "User", "", false, userPresetFile ("User/Mine.Tarvo"), ""));
+}
+
+TEST (Settings, AFailedWriteKeepsTheOldFileAndTheNewFolder)
+{
+    Pedal pedal;
+    const auto before = settingsFile().loadFileAsString();
+
+    pedal.presets().setUserPresetPath (folderWithPreset ("band", "Shared"));
+    EXPECT_FALSE (withFullDisk ([&] { return pedal->settingManager->saveSetting (true); }));
+
+    EXPECT_EQ (settingsFile().loadFileAsString(), before);
+    EXPECT_THAT (pedal.storedNames(), ElementsAre ("INIT", "Shared"));
+}
+
+TEST (Settings, OnlyAFolderWithACommaIsQuoted)
+{
+    Pedal pedal;
+
+    for (const auto* name : { "loud, louder", "12\" cab", "\"a\",b,\"", "loud, louder" })
+        pedal.presets().setUserPresetPath (folderWithPreset (name, "P"));
+
+    pedal.presets().setUserPresetPath ({});
+    ASSERT_TRUE (pedal->settingManager->saveSetting (false));
+
+    const auto stored =
+        juce::parseXML (settingsFile())->getFirstChildElement()->getStringAttribute ("preset_directory");
+    EXPECT_EQ (stored.replace (userPresetFile ("").getFullPathName(), "user").replace (home().getFullPathName(), "~"),
+               R"(user,"~/loud, louder",~/12" cab,"~/""a"",b,""")");
+
+    const Pedal next;
+    EXPECT_EQ (next.presets().presetFolders, pedal.presets().presetFolders);
+    EXPECT_THAT (next.storedNames(), ElementsAre ("INIT", "P", "P", "P"));
+}
+
+TEST (Settings, AChangeOfFoldersRescansAndLeavesTheSoundAlone)
+{
+    Pedal pedal;
+    pedal.edit ({ { "tone", 1.0f } });
+    NewsLog news (pedal);
+
+    pedal.presets().setUserPresetPath (folderWithPreset ("band", "Shared"));
+    ASSERT_TRUE (pedal->settingManager->saveSetting (true));
+
+    EXPECT_THAT (pedal.storedNames(), ElementsAre ("INIT", "Shared"));
+    EXPECT_EQ (news.take(), "list");
+    EXPECT_EQ (pedal.title(), "INIT*");
+    EXPECT_EQ (pedal.get ("tone"), 1.0f);
+}
+
+TEST (Settings, ANewDefaultPresetIsLoadedAfreshAndStartsTheNextInstance)
+{
+    const auto lead = writePreset ("Lead");
+    Pedal pedal;
+    pedal.load (lead);
+    pedal.set ("tone", 1.0f);
+
+    ASSERT_TRUE (pedal->settingManager->saveSelectedPresetAsDefault());
+    EXPECT_EQ (pedal.title(), "Lead");
+    EXPECT_EQ (pedal.get ("tone"), 0.25f);
+    EXPECT_EQ (Pedal().title(), "Lead");
+}
+
+TEST (Settings, ADefaultPresetThatNoFolderHoldsLeavesTheSoundAlone)
+{
+    Pedal pedal;
+    pedal.load (writeFile (home().getChildFile ("download.Tarvo"), presetText ("Download")));
+    pedal.set ("tone", 1.0f);
+
+    pedal->settingManager->saveSelectedPresetAsDefault();
+    EXPECT_EQ (pedal.title(), "Download*");
+    EXPECT_EQ (Pedal().title(), "INIT");
+}
