@@ -68,7 +68,7 @@ TEST_F (ImageButtons, LookLikeJucesOwnWhichResamplesAtEveryPaint)
                 button.setSize (size.x, size.y);
                 reference.setSize (size.x, size.y);
 
-                // Sampling positions are rounded to 1/256 of a pixel, which shows in noise.
+                // The kept copy is rounded to eight bits once more on its way to the screen.
                 EXPECT_TRUE (looksLike (render (button, displayScale), render (reference, displayScale), 3))
                     << size.toString() << " at " << displayScale;
             }
