@@ -15,6 +15,8 @@ constexpr auto platformName = "Windows x64";
 constexpr auto platformName = "Linux x64";
 #endif
 
+constexpr float defaultLabelFontHeight = 15.0f;
+
 juce::URL getProductPage()
 {
     return juce::URL ("https://" TARVO_PRODUCT_HOST "/l/" + juce::String (Product::family));
@@ -121,6 +123,11 @@ void BottomToolBar::resized()
     channelLabel.setBounds (leftEnd.removeFromLeft (twelfth));
 
     versionLabel.setBounds (bar.withX (11 * twelfth).withWidth (twelfth));
+
+    // In a small window the default font gives way, or these two would be cut short.
+    for (auto* label : { &channelLabel, &versionLabel })
+        label->setFont (juce::FontOptions (std::min (defaultLabelFontHeight, 0.5f * (float) getHeight())));
+
     panicButton.setBounds (
         bar.withSizeKeepingCentre (layout::roundedFraction (twelfth, 0.85f), proportionOfHeight (0.65f))
             .withRightX (versionLabel.getX()));

@@ -22,8 +22,11 @@ void drawSliderName (juce::Graphics& g, int x, int y, int width, const juce::Sli
 {
     const auto dialHeight = layout::fraction (slider.getWidth(), 0.9f);
     const juce::Rectangle band (x, y + dialHeight, width, dialHeight / 3);
+    const auto box = layout::centredFraction (band, 0.9f, 0.7f);
 
-    g.drawFittedText (slider.getName(), layout::centredFraction (band, 0.9f, 0.7f), juce::Justification::centred, 1);
+    // Under a small dial the font gives way, or the name would be cut short.
+    g.setFont (std::min (g.getCurrentFont().getHeight(), (float) box.getHeight()));
+    g.drawFittedText (slider.getName(), box, juce::Justification::centred, 1);
 }
 } // namespace
 
