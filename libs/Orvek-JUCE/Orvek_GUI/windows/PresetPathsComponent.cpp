@@ -64,6 +64,16 @@ void SettingWindow::PresetPathsComponent::addRow (int folderIndex)
     button.onClick = [this, folderIndex] { removeFolder (folderIndex); };
 }
 
+// The trash icons are dark grey, and so may the blurred picture behind them be.
+void SettingWindow::PresetPathsComponent::paint (juce::Graphics& g)
+{
+    const auto size = 0.85f * (float) getRowHeight();
+    g.setColour (juce::Colours::black.withAlpha (0.8f));
+
+    for (const auto& button : removeButtons)
+        g.fillEllipse (button->getBounds().toFloat().withSizeKeepingCentre (size, size));
+}
+
 void SettingWindow::PresetPathsComponent::resized()
 {
     for (size_t index = 0; index < folderLabels.size(); ++index)

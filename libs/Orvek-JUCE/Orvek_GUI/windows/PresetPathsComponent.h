@@ -16,6 +16,7 @@ public:
     /** Rebuilds the rows, five to this height. The list grows taller when they need more room. */
     void init (int width, int height);
 
+    void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
