@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include <Pictures.h>
 
 #include <CachedBlur.h>
 

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include <Pictures.h>
 
 using namespace Orvek_JUCE;
 

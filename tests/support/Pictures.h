@@ -1,8 +1,8 @@
 #pragma once
 
-#include <Orvek_GUI.h>
+#include "JuceTestSupport.h"
 
-#include <JuceTestSupport.h>
+#include <Orvek_GUI.h>
 
 namespace juce
 {
