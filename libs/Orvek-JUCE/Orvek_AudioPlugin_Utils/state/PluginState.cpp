@@ -52,10 +52,12 @@ void PluginState::restore (const void* data, int sizeInBytes)
     if (parameters == nullptr)
         return;
 
-    // An AAX host may be blocking the message thread until this call returns.
+    // An AAX host may be blocking the message thread until this call returns. And where the lock is
+    // already ours, a second MessageManagerLock would destroy its mutex without unlocking it.
     std::optional<juce::MessageManagerLock> messageManagerLock;
 
-    if (wrapperType != juce::AudioProcessor::wrapperType_AAX)
+    if (wrapperType != juce::AudioProcessor::wrapperType_AAX
+        && ! juce::MessageManager::existsAndIsLockedByCurrentThread())
         messageManagerLock.emplace();
 
     // First, so that the preset manager's listeners find the whole state in place.
