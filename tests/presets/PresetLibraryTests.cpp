@@ -1,5 +1,6 @@
 #include <PresetTestSupport.h>
 
+#include <fstream>
 #include <sys/stat.h>
 
 using namespace test;
@@ -13,6 +14,7 @@ TEST (PresetLibrary, ListsTheFactoryPresetAndThenEveryAcceptableFile)
     writeFile (userPresetFile ("deep/down/here.Tarvo"), presetText ("Deep"));
     writeFile (userPresetFile ("other.xml"), presetText ("Wrong extension"));
     writeFile (userPresetFile ("big.Tarvo"), presetText ("Other edition").replace ("Tarvo_Zazu", "Tarvo"));
+    std::ofstream (userPresetFile ("").getFullPathName().toStdString() + "/not UTF-8 \xf0") << "an odd name";
     ASSERT_EQ (mkfifo (userPresetFile ("pipe.Tarvo").getFullPathName().toRawUTF8(), 0600), 0);
 
     const Pedal pedal;

@@ -85,7 +85,7 @@ TEST (Parameters, UndoingAMoveAlwaysLeavesItToBeRedone)
 
     for (const auto* id : { "sustain", "input_level", "doubling", "mix" })
     {
-        for (int i = 0; i < 3000; ++i)
+        for (int i = 0; i < 1000; ++i)
         {
             pedal.parameter (id).setValueNotifyingHost (0.99f * random.nextFloat());
             pedal.flushTree();

@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "Encoding.h"
+
 #include <filesystem>
 #include <set>
 
@@ -39,6 +41,9 @@ void search (const juce::File& folder, const juce::String& wildcard, std::set<st
     for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
     {
         const auto file = entry.getFile();
+
+        if (! Encoding::isUtf8 (file.getFullPathName().toRawUTF8()))
+            continue;
 
         if (entry.isDirectory())
             search (file, wildcard, visited, found);

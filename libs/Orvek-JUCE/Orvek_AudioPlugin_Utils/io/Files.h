@@ -9,7 +9,8 @@ namespace Orvek_JUCE::Files
 [[nodiscard]] bool replaceWithText (const juce::File& file, const juce::String& text);
 
 /** The files anywhere below a folder whose names match, in the order the system lists them.
-    Links are followed, but no folder is entered twice, so a loop of links does no harm. */
+    Links are followed, but no folder is entered twice, so a loop of links does no harm. Names
+    that are not UTF-8, which Linux allows, are passed over. */
 std::vector<juce::File> findBelow (const juce::File& folder, const juce::String& wildcard);
 
 /** The file at a path read from outside. File() unless the path is absolute. */

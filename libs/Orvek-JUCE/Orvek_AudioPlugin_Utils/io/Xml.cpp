@@ -1,8 +1,8 @@
 #include "Xml.h"
 
+#include "Encoding.h"
 #include "XmlScreen.h"
 
-#include <bit>
 #include <sstream>
 
 namespace Orvek_JUCE::Xml
@@ -14,44 +14,6 @@ constexpr int maxDepth = 64;
 // A preset from a file must still be readable from two levels down in the host's state.
 constexpr int maxFileDepth = maxDepth - 2;
 constexpr juce::int64 maxFileSize = 16 * 1024 * 1024;
-
-bool isUtf8 (const juce::MemoryBlock& bytes)
-{
-    // JUCE's test takes any byte for a continuation, even a quote or the final zero.
-    auto continuationsDue = 0;
-
-    for (const auto byte : bytes)
-    {
-        const auto leadingOnes = std::countl_one ((unsigned char) byte);
-
-        if ((leadingOnes == 1) != (continuationsDue > 0))
-            return false;
-
-        continuationsDue = leadingOnes == 1 ? continuationsDue - 1 : std::max (0, leadingOnes - 1);
-    }
-
-    return continuationsDue == 0 && juce::CharPointer_UTF8::isValidString (bytes.begin(), (int) bytes.getSize());
-}
-
-bool isUtf16 (const juce::MemoryBlock& bytes)
-{
-    return bytes.getSize() >= 2
-           && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes.getData())
-               || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes.getData()));
-}
-
-juce::String decode (const juce::MemoryBlock& bytes)
-{
-    if (isUtf16 (bytes) || isUtf8 (bytes))
-        return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-
-    juce::MemoryOutputStream fromLatin1;
-
-    for (const auto byte : bytes)
-        fromLatin1.appendUTF8Char ((unsigned char) byte);
-
-    return fromLatin1.toUTF8();
-}
 
 /** Text beside elements means nothing in our formats, and JUCE crashes writing it on a single line. */
 void removeStrayText (juce::XmlElement& element)
@@ -70,7 +32,7 @@ void removeStrayText (juce::XmlElement& element)
 
 std::unique_ptr<juce::XmlElement> parseScreened (const juce::MemoryBlock& bytes, int depthLimit)
 {
-    const auto text = decode (bytes);
+    const auto text = Encoding::decode ({ bytes.begin(), bytes.getSize() });
     const auto root = XmlScreen::findSoundRoot (text.toRawUTF8(), depthLimit);
 
     if (root.empty())

@@ -10,7 +10,7 @@ namespace Orvek_JUCE::Xml
 {
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
 
-/** Reads UTF-8, or UTF-16 with a byte-order mark, and takes anything else for Latin-1. */
+/** Takes any encoding that Encoding::decode() knows. */
 std::unique_ptr<juce::XmlElement> parse (const void* data, size_t size);
 
 std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file);
