@@ -13,6 +13,7 @@ Tarvo::Tarvo()
     loadPresetsAndSettings();
     pluginState =
         std::make_unique<PluginState::PluginState> (valueTreeState, *presetManager, *processorInfo->mode, wrapperType);
+    connectAudioToParameters();
 }
 
 void Tarvo::loadPresetsAndSettings()

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "ParameterIDs.h"
+#include "boosterProcessor.h"
+#include "clippingProcessor.h"
+#include "toneProcessor.h"
 
 #include <Orvek_AudioPlugin_Utils.h>
+#include <Orvek_Audio_Processors.h>
 
 /** The plug-in as the host sees it. */
 class Tarvo final : public juce::AudioProcessor
@@ -14,9 +18,12 @@ public:
     /** Mono to mono, or stereo to stereo. */
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
-    void prepareToPlay (double, int) override {}
+    /** Puts every circuit at rest. Safe while the host is processing: it waits for the block to end. */
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+
+    /** Takes blocks of any length, and neither allocates nor locks. */
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
 
     void getStateInformation (juce::MemoryBlock& destination) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
@@ -51,7 +58,37 @@ private:
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameters();
     void loadPresetsAndSettings();
 
+    static float levelLaw (float decibels);
+    static float volumeLaw (float position);
+    std::array<ProcessorBase*, 3> stagesOf (int channel);
+    void connectAudioToParameters();
+    void mixInPedal (juce::AudioBuffer<float>& block);
+    void runPedal (int numChannels, int numSamples);
+
     std::unique_ptr<Orvek_JUCE::PluginState::PluginState> pluginState;
+
+    static constexpr int maxChannels = 2;
+
+    std::array<Orvek_DSP::Doubler, maxChannels> doublers;
+    std::array<boosterProcessor, maxChannels> boosterProcessors;
+    std::array<clippingProcessor, maxChannels> clippingProcessors;
+    std::array<toneProcessor, maxChannels> toneProcessors;
+    juce::AudioBuffer<float> wetBuffer;
+
+    using RawValue = const std::atomic<float>* const;
+    RawValue inputLevelValue = valueTreeState.getRawParameterValue (ParameterIDs::inputLevel);
+    RawValue outputLevelValue = valueTreeState.getRawParameterValue (ParameterIDs::outputLevel);
+    RawValue doublingValue = valueTreeState.getRawParameterValue (ParameterIDs::doubling);
+    RawValue mixValue = valueTreeState.getRawParameterValue (ParameterIDs::mix);
+    RawValue volumeValue = valueTreeState.getRawParameterValue (ParameterIDs::volume);
+    RawValue bypassValue = valueTreeState.getRawParameterValue (ParameterIDs::bypass);
+    RawValue powerValue = valueTreeState.getRawParameterValue (ParameterIDs::power);
+
+    Taper inputGain { levelLaw }, outputGain { levelLaw }, volumeGain { volumeLaw };
+
+    // Where the next block's ramps start. The mix starts from nothing, so the very first block fades in.
+    float previousInputGain = 0.0f, previousOutputGain = 0.0f;
+    float previousWetGain = 0.0f, previousDryGain = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tarvo)
 };
