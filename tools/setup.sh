@@ -15,7 +15,7 @@ build_packages=(
     fonts-dejavu-core
 )
 display_packages=(xvfb xauth openbox)
-test_packages=("${display_packages[@]}" xdotool ngspice)
+test_packages=("${display_packages[@]}" xdotool wmctrl ngspice)
 
 is_debian() { command -v apt-get >/dev/null && [ -f /etc/debian_version ]; }
 
