@@ -26,7 +26,7 @@ TEST (CommandLine, DistortsTheSynthesisedGuitarWhenGivenNoInput)
     const auto guitar = host::guitarClip();
     const auto output = play ("");
 
-    ASSERT_EQ (output.audio.getNumChannels(), 1);
+    ASSERT_EQ (output.audio.getNumChannels(), 2);
     ASSERT_EQ (output.audio.getNumSamples(), guitar.audio.getNumSamples());
     EXPECT_GT (output.audio.getNumSamples(), 2 * output.sampleRate);
     EXPECT_GT (test::level (output), 0.01f);
@@ -70,10 +70,12 @@ TEST (CommandLine, SetTakesValuesInTheParametersOwnUnits)
     };
 
     const auto guitar = host::guitarClip();
+    host::writeWav (file ("mono.wav"), guitar);
 
     for (const auto& [settings, gain] : cases)
     {
-        auto residue = play (settings).audio;
+        auto residue = play (juce::String ("mono.wav ") + settings).audio;
+        ASSERT_EQ (residue.getNumChannels(), 1);
         residue.addFrom (0, 0, guitar.audio, 0, 0, residue.getNumSamples(), -gain);
         EXPECT_LT (residue.getMagnitude (0, residue.getNumSamples()), 1.0e-4f) << settings;
     }

@@ -46,7 +46,7 @@ void playInWindow (HostedPlugin& plugin, const Clip& input)
 void run (const Options& options)
 {
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
-    const auto input = options.input ? readWav (*options.input) : guitarClip();
+    const auto input = options.input ? readWav (*options.input) : guitarClip (2); // doubling needs two
 
     HostedPlugin plugin;
     applySettings (plugin, options);
