@@ -172,6 +172,18 @@ TEST_F (PresetBox, UndoingTheEditsTakesTheStarAwayAndUndoingTheLoadThePreset)
 }
 
 //==============================================================================
+TEST_F (PresetBox, UndoTakesBackAnEditMadeJustBeforeIt)
+{
+    select ({ .name = "Wool" });
+    pedal->undoManager.beginNewTransaction();
+    pedal.set ("tone", 0.75f);
+
+    undo.onClick();
+
+    EXPECT_EQ (title(), "Wool");
+    EXPECT_EQ (pedal.get ("tone"), 0.25f);
+}
+
 TEST_F (PresetBox, AutomationBringsTheStar)
 {
     std::thread ([this] { pedal.set ("tone", 0.75f); }).join();

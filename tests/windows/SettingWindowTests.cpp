@@ -1,5 +1,7 @@
 #include "TestEditor.h"
 
+#include <Pictures.h>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -98,5 +100,22 @@ TEST_F (SettingWindow, ClosingTheEditorTakesItsChooserAlong)
     editor.reset();
     EXPECT_EQ (pick (home()), "");
     EXPECT_EQ (savedFolders(), "");
+}
+
+TEST_F (SettingWindow, ATrashIconShowsOnABackdropOfItsOwnColour)
+{
+    pedal.presets().setUserPresetPath (home());
+    ASSERT_TRUE (open (window));
+    auto& trash = button ("remove");
+
+    const auto picture = draw (trash.getRight(), trash.getBottom(),
+                               [&] (auto& g)
+                               {
+                                   g.fillAll (juce::Colours::darkgrey);
+                                   trash.getParentComponent()->paintEntireComponent (g, true);
+                               });
+
+    const auto onlyGrey = plainImage (trash.getWidth(), trash.getHeight(), juce::Colours::darkgrey);
+    EXPECT_FALSE (looksLike (picture.getClippedImage (trash.getBounds()), onlyGrey, 40));
 }
 } // namespace
