@@ -9,6 +9,11 @@ set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+if(TARVO_SANITIZERS)
+    add_compile_options(-fsanitize=${TARVO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${TARVO_SANITIZERS})
+endif()
+
 # Linked by every target that holds our own code, and by none that compiles JUCE.
 add_library(strict_warnings INTERFACE)
 
@@ -18,3 +23,12 @@ else()
     target_compile_options(strict_warnings INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 endif()
+
+# Most of the time for a file goes into JUCE's headers, so the files of a target are compiled several at
+# a time, as JUCE's own modules are. Names in anonymous namespaces must be unique within the target.
+function(tarvo_compile_in_batches target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+
+    # GCC takes a file that is included in a batch for a header.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()

@@ -6,11 +6,6 @@
 
 using namespace test;
 
-namespace
-{
-const auto chord = powerChord (48000.0, 0.2, 0.25);
-} // namespace
-
 TEST (Silence, StaysSilentFromTheFirstSampleAfterAPreparation)
 {
     for (const auto rate : { 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })

@@ -5,6 +5,8 @@
 
 namespace test
 {
+inline const auto chord = powerChord (48000.0, 0.2, 0.25);
+
 /** A prepared pedal, and a host's way of playing through it. */
 struct Rig : Pedal
 {

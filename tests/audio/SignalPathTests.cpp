@@ -6,8 +6,6 @@ using namespace test;
 
 namespace
 {
-const auto chord = powerChord (48000.0, 0.1, 0.25);
-
 Signal scaled (Signal signal, float gain)
 {
     for (auto& sample : signal)
