@@ -1,5 +1,7 @@
 #include "TestEditor.h"
 
+#include <Pictures.h>
+
 using namespace test;
 
 namespace
@@ -44,6 +46,27 @@ TEST_F (Layout, SaveWindow)
 
     for (const auto* caption : { "PRESET NAME", "AUTHOR", "CATEGORY", "COMMENT" })
         expectFont (window, caption, 12.3f, true);
+}
+
+TEST_F (Layout, TheSaveWindowsTopCaptionsShareALine)
+{
+    auto& window = editor->presetSaveWindow;
+    window.backdrop.setVisible (false);
+
+    const auto pictureOfTopRow = [&] (const char* name)
+    {
+        auto& caption = find<juce::Label> (window, name);
+        caption.setText ("H", juce::dontSendNotification);
+        return window.createComponentSnapshot (
+            caption.getBounds().withTop (0).withBottom (window.commentEditor.getY()));
+    };
+
+    for (const auto size : { juce::Point (321, 175), { 643, 351 }, { 1286, 703 } })
+    {
+        window.setSize (size.x, size.y);
+        EXPECT_FALSE (isBlank (pictureOfTopRow ("COMMENT")));
+        EXPECT_TRUE (looksLike (pictureOfTopRow ("COMMENT"), pictureOfTopRow ("PRESET NAME"))) << size.toString();
+    }
 }
 
 TEST_F (Layout, SettingWindow)

@@ -52,6 +52,12 @@ void PresetSaveWindow::resized()
     commentCaption.setBounds (layout::centredFraction (firstRow, 0.75f, 0.9f).translated (half, 0));
     commentEditor.setBounds (presetNameField.getBounds().withBottom (categoryField.getBottom()).translated (half, 0));
 
+    // The comment's caption is the taller of the two in the first row, and both texts rest on the bottom.
+    const auto overhang = commentCaption.getBottom() - presetNameCaption.getBottom();
+    auto border = presetNameCaption.getBorderSize();
+    border.setBottom (border.getBottom() + overhang);
+    commentCaption.setBorderSize (border);
+
     for (auto* caption : { &presetNameCaption, &categoryCaption, &authorCaption, &commentCaption })
         caption->setFont (juce::FontOptions (0.3f * (float) rowHeight, juce::Font::bold));
 }
