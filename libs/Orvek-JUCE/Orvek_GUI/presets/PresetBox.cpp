@@ -46,12 +46,12 @@ void PresetBox::setUpArrow (TriangleShapeButton& arrow, bool forward)
 
 void PresetBox::setUpIcons()
 {
-    saveAsButton.setSVG (icons::save, 0.7f);
+    saveAsButton.setSVG (icons::saveIcon, 0.7f);
     saveAsButton.setColours (juce::Colours::whitesmoke, juce::Colours::whitesmoke, juce::Colours::darkgrey);
     saveAsButton.onClick = [this] { openSaveWindow(); };
     addAndMakeVisible (saveAsButton);
 
-    favoriteButton.setSVG (icons::heart, 0.6f);
+    favoriteButton.setSVG (icons::heartIcon, 0.6f);
     favoriteButton.setColours (juce::Colours::whitesmoke, juce::Colours::whitesmoke, juce::Colours::whitesmoke);
     favoriteButton.setClickingTogglesState (true);
     favoriteButton.onClick = [this] { storeFavourite(); };

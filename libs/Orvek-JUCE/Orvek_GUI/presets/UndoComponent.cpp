@@ -10,8 +10,8 @@ UndoComponent::UndoComponent (Preset::PresetManager& presets, juce::UndoManager&
 {
     undoManager.addChangeListener (this);
 
-    setUpButton (undoButton, icons::undo, &juce::UndoManager::undo);
-    setUpButton (redoButton, icons::redo, &juce::UndoManager::redo);
+    setUpButton (undoButton, icons::undoIcon, &juce::UndoManager::undo);
+    setUpButton (redoButton, icons::redoIcon, &juce::UndoManager::redo);
     updateButtons();
 }
 

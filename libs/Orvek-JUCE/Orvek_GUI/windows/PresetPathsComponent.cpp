@@ -22,7 +22,7 @@ std::unique_ptr<SVGButton> createIconButton (const juce::String& name, const juc
 SettingWindow::PresetPathsComponent::PresetPathsComponent (SettingManager& settings, Preset::PresetManager* presets)
     : settingManager (settings),
       presetManager (presets),
-      addButton (createIconButton ("add", icons::plus))
+      addButton (createIconButton ("add", icons::plusIcon))
 {
     addButton->setColours (juce::Colours::whitesmoke, juce::Colours::whitesmoke, juce::Colours::darkgrey);
     addButton->onClick = [this]
@@ -56,7 +56,7 @@ void SettingWindow::PresetPathsComponent::addRow (int folderIndex)
     helper_functions::setCaptionColours (label, juce::Colours::whitesmoke);
     addAndMakeVisible (label);
 
-    auto& button = *removeButtons.emplace_back (createIconButton ("remove", icons::trash));
+    auto& button = *removeButtons.emplace_back (createIconButton ("remove", icons::trashIcon));
     button.setColours (juce::Colours::darkgrey, juce::Colours::darkred, juce::Colours::darkred);
     addAndMakeVisible (button);
 
