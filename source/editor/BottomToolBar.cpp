@@ -79,9 +79,7 @@ void BottomToolBar::addPanicButton()
 
 void BottomToolBar::addLabel (juce::Label& label)
 {
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::textColourId, juce::Colours::whitesmoke);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    Orvek_JUCE::helper_functions::setCaptionColours (label);
     addAndMakeVisible (label);
 }
 
