@@ -4,7 +4,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-/** The face of this edition's circuit model: the enclosure, the volume and sustain knobs, the foot
+/** What is particular to the Kova pedal: the enclosure, the volume and sustain knobs, the foot
     switch, and the LED that is lit while the pedal is not bypassed. */
 class Kova_GUI final : public juce::Component
 {

@@ -14,8 +14,10 @@ void makePadlock (Orvek_JUCE::SVGButton&);
 /** The light haze over the blurred picture behind a panel. */
 void tintBackdrop (Orvek_JUCE::BlurredComponent&);
 
-/** The window's own colours and editing behaviour, which the toolkit leaves open. */
+/** Colours the backdrop and the two buttons, which the toolkit leaves to the editor. */
 void styleFloatingWindow (Orvek_JUCE::FloatingWindow&);
+
+/** Colours the fields and the comment, and makes the fields editable children of the window. */
 void stylePresetFields (Orvek_JUCE::PresetSaveWindow&);
 
 /** A see-through combo box with a hairline outline and no arrow, and its menu. */

@@ -4,7 +4,7 @@
 
 #include <Orvek_AudioPlugin_Utils.h>
 
-/** The pedal in the middle of the window: a circuit model's face, with the tone knob on top of it.
+/** The whole pedal: a circuit model's face, with the tone knob on top of it.
 
     The artwork follows the window scale, not the bounds: give it the size that goes with the scale. */
 class Tarvo_GUI final : public juce::Component

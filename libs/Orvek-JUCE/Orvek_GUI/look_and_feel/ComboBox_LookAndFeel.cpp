@@ -73,7 +73,7 @@ juce::Rectangle<float> ComboBox_LookAndFeel::getInnerFrame (juce::Rectangle<int>
         return bounds.withSizeKeepingCentre (scaled.getWidth(), scaled.getHeight()).toFloat();
     }
 
-    // Shrunk by the same amount in both directions, so that the round ends stay concentric.
+    // An even gap all round keeps the round ends concentric.
     const auto outer = frame.toNearestInt();
     const auto height = (int) (innerOutlineScale * frame.getHeight());
     return bounds.withSizeKeepingCentre (outer.getWidth() - (outer.getHeight() - height), height).toFloat();

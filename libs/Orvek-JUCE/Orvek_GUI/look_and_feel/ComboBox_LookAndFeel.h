@@ -23,7 +23,7 @@ public:
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
-    /** What it lacks to 1 is the margin on each side, as a share of the combo box's size. */
+    /** 0.98 keeps the box 2 % of the component's size away from every edge. */
     float boxScale = 0.98f;
 
     bool drawArrow = true;
@@ -41,7 +41,7 @@ public:
     /** The inner outline's height as a share of the box's. */
     float innerOutlineScale = 0.8f;
 
-    /** The font's height as a share of the combo box's. */
+    /** How tall the text is; 1 would fill the component. */
     float fontHeightRatio = 0.5f;
 
 private:

@@ -6,8 +6,8 @@ namespace Orvek_JUCE
 {
 /** Draws a slider as one of the 151 frames of a strip of pictures.
 
-    The frame is copied pixel for pixel to the slider's top left corner, whatever the slider's size:
-    painting never resamples, and rescale() is what makes the frames fit. */
+    Painting never resamples: a frame starts at the slider's origin and keeps its own size, so the
+    owner calls rescale() to make the frames fit. */
 class FilmStrip : public juce::LookAndFeel_V4
 {
 public:

@@ -70,7 +70,7 @@ private:
     TriangleArrowButton<45, helper_functions::Direction::left> prevButton { "Prev" };
     TriangleArrowButton<45, helper_functions::Direction::right> nextButton { "Next" };
     SVGButton saveAsButton { "saveAsButton" };
-    SVGButton favoriteButton { "favoriteButton", false, false }; // an outline until it is pressed or on
+    SVGButton favoriteButton { "favoriteButton", false, false }; // hollow unless a favourite
 
     juce::String presetBoxText;
     std::unique_ptr<juce::FileChooser> fileChooser;

@@ -4,7 +4,7 @@
 
 namespace Orvek_JUCE
 {
-/** A one-line field that brings back a given text when an edit leaves it blank. */
+/** A one-line field that falls back on a given text if the user clears it. */
 class Label : public juce::Label, private juce::Label::Listener
 {
 public:

@@ -7,7 +7,7 @@
 
 namespace Orvek_JUCE
 {
-/** Shows two levels as slim vertical bars, on a scale from -60 to +6 dB. Clicks pass through it. */
+/** A stereo bar meter that reads from -60 dB up to about +3 dB. Clicks pass through it. */
 class LevelMeter : public Component, private juce::Timer
 {
 public:

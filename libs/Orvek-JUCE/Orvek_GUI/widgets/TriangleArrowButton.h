@@ -6,8 +6,7 @@ namespace Orvek_JUCE
 {
 /** A "previous" or "next" arrow: an open chevron whose size follows the button's height.
 
-    The angle is that between each stroke and the vertical: 45 gives a right angle at the tip, and
-    more gives a sharper one. */
+    The angle is how far each stroke leans from the vertical, so a larger one makes a sharper tip. */
 template <int angleDegrees, helper_functions::Direction direction>
 class TriangleArrowButton : public TriangleShapeButton
 {
