@@ -10,6 +10,9 @@ namespace
 /** Starts to fill the image cache, which keeps the images for as long as the jobs live. */
 std::vector<std::future<juce::Image>> startDecodingArtwork()
 {
+    // The cache's first image starts its timer outside its lock, so that one cannot be left to the jobs.
+    juce::ImageCache::getFromMemory (BinaryData::Tarvo_Logo_png, BinaryData::Tarvo_Logo_pngSize);
+
     std::vector<std::future<juce::Image>> jobs;
 
     for (const auto* name : std::span (BinaryData::namedResourceList, BinaryData::namedResourceListSize))
