@@ -108,6 +108,21 @@ TEST (PresetLibrary, AFavouriteIsMarkedInItsFileAndNowhereElse)
     EXPECT_EQ (pedal.get ("tone"), 0.25f);
 }
 
+TEST (PresetLibrary, AFavouriteFromAnOldProjectDoesNotRevertItsFile)
+{
+    Pedal pedal;
+    pedal.load (writePreset ("Lead", toneState ("0.25")));
+    const auto oldProject = pedal.save();
+
+    const auto file = writePreset ("Lead", toneState ("1"));
+    pedal.restore (oldProject);
+    ASSERT_TRUE (pedal.presets().setFavourite (true));
+
+    pedal.load (file);
+    EXPECT_TRUE (pedal.presets().getSelectedPreset()->favourite);
+    EXPECT_EQ (pedal.get ("tone"), 1.0f);
+}
+
 TEST (DefaultPreset, IsTheStoredNamesakeAndIsSharedByAllInstances)
 {
     writePreset ("Lead");

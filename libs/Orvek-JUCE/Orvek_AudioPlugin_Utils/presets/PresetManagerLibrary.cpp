@@ -46,6 +46,19 @@ void setSharedDefault (const PresetFile& preset)
     currentDefaultPresetVendorName = preset.vendor;
     currentDefaultPresetPath = preset.file.getFullPathName();
 }
+
+/** A preset from an old project, or one that an undo brought back, may be older than its file.
+    What the file holds by now must survive, so it is read again. */
+bool writeFavouriteFlag (const PresetFile& preset)
+{
+    PresetFile onDisk (preset.file);
+
+    if (onDisk.state == nullptr)
+        onDisk = PresetFile (preset);
+
+    onDisk.favourite = preset.favourite;
+    return onDisk.saveFile (preset.file);
+}
 } // namespace
 
 void PresetManager::loadPresetsFromFolder()
@@ -169,7 +182,7 @@ bool PresetManager::setFavourite (bool favourite)
     auto changed = std::make_shared<PresetFile> (*selected);
     changed->favourite = favourite;
 
-    if (selected->file != juce::File() && ! changed->saveFile (selected->file))
+    if (changed->file != juce::File() && ! writeFavouriteFlag (*changed))
         return false;
 
     {
