@@ -4,6 +4,13 @@ namespace
 {
 using Range = juce::NormalisableRange<float>;
 
+/** JUCE reads "nan" as NaN, which no range clamps and which would stay in the circuits. */
+float readNumber (const juce::String& text)
+{
+    const auto number = text.getFloatValue();
+    return std::isnan (number) ? 0.0f : number;
+}
+
 auto makeKnob (const char* id, const char* name, float minimum)
 {
     // Linear, but worked out in double. In float some values drift with every conversion, and the
@@ -11,7 +18,9 @@ auto makeKnob (const char* id, const char* name, float minimum)
     const auto from0To1 = [] (double start, double end, double x) { return (float) (start + (end - start) * x); };
     const auto to0To1 = [] (double start, double end, double x) { return (float) ((x - start) / (end - start)); };
 
-    return std::make_unique<juce::AudioParameterFloat> (id, name, Range (minimum, 1.0f, from0To1, to0To1), 0.5f);
+    return std::make_unique<juce::AudioParameterFloat> (
+        id, name, Range (minimum, 1.0f, from0To1, to0To1), 0.5f,
+        juce::AudioParameterFloatAttributes().withValueFromStringFunction (readNumber));
 }
 
 /** Shown with two decimals and its unit. */
@@ -19,7 +28,7 @@ auto makeQuantity (const char* id, const char* name, Range range, float defaultV
                    const char* label)
 {
     const auto toText = [unit] (float value, int) { return juce::String ((double) value, 2) + unit; };
-    const auto fromText = [unit] (const juce::String& text) { return text.trimCharactersAtEnd (unit).getFloatValue(); };
+    const auto fromText = [unit] (const juce::String& text) { return readNumber (text.trimCharactersAtEnd (unit)); };
 
     return std::make_unique<juce::AudioParameterFloat> (id, name, range, defaultValue,
                                                         juce::AudioParameterFloatAttributes()

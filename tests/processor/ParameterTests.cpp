@@ -70,7 +70,9 @@ TEST (Parameters, ReadAnyTextAndShowWhatTheyMadeOfIt)
                                             { "input_level", "loud", "0.00 dB" },
                                             { "output_level", "12dB", "6.00 dB" },
                                             { "doubling", "-37.5 ms", "-37.50 ms" },
-                                            { "mix", "50%", "50.00 %" } })
+                                            { "mix", "50%", "50.00 %" },
+                                            { "mix", "nan", "0.00 %" },
+                                            { "volume", "NaN", "0.0000000" } })
     {
         const auto& parameter = pedal.parameter (id);
         EXPECT_EQ (parameter.getText (parameter.getValueForText (typed), 100), shown) << id << ": " << typed;
