@@ -69,6 +69,7 @@ TEST (ModelReader, FollowsTheFormatsOptions)
 {
     EXPECT_THAT (run (changed ("/framework", "pytorch")), near (8.5f, 18.0f));
     EXPECT_THAT (run (changed ("/layers/4", "a fifth entry is not read")), near (-2.5f, 9.0f));
+    EXPECT_THAT (run (changed ("/layers/0/sr", 48000)), near (-2.5f, 9.0f));
     EXPECT_THAT (run (changed ("/layers/1/type", "dense")), near (0.5f, 0.0f)); // that layer stays empty
 }
 
@@ -80,6 +81,7 @@ TEST (ModelReader, RejectsMalformedAndMisfitModels)
     EXPECT_THROW (run (threeLayers), json::out_of_range);
     EXPECT_THROW (run (changed ("/layers/0/weight/0/1", { 2 })), json::out_of_range);
     EXPECT_THROW (run (changed ("/layers/0/weight/1/0", "1")), json::type_error);
+    EXPECT_THROW (run (changed ("/layers/0/sr", "fast")), json::type_error);
     EXPECT_THROW (run (changed ("/layers/2/shape/2", 3)), std::invalid_argument);
     EXPECT_THROW (run (changed ("/input_shape/2", 1)), std::invalid_argument);
     EXPECT_THROW ((Perceptron<float, 2, None>().load ("// no comments\n" + handWrittenModel().dump())),
@@ -95,7 +97,8 @@ TEST (ModelReader, HandsRecurrentWeightsOverAsTheyStand)
         RecurrentLayer layer;
         jsonParse::parse_from_json (
             std::array<LayerBase<float>*, 1> { &layer },
-            changed ("/layers/0", { { "type", type }, { "shape", { 1 } }, { "weight", weight } }));
+            changed ("/layers/0",
+                     { { "type", type }, { "activation", "tanh" }, { "shape", { 1 } }, { "weight", weight } }));
         EXPECT_EQ (layer.received, weight) << type;
     }
 }

@@ -51,6 +51,16 @@ std::vector<std::vector<T>> transposed (const std::vector<std::vector<T>>& rows)
     return columns;
 }
 
+/** No layer has a use for these, but a model in which they are malformed is refused all the same. */
+inline void checkUnusedKeys (const nlohmann::json& entry, const std::string& type)
+{
+    if (entry.contains ("sr"))
+        entry.at ("sr").get<float>();
+
+    if (type == "LSTM")
+        entry.at ("activation").get<std::string>();
+}
+
 template <typename T>
 void loadLayer (LayerBase<T>& layer, const std::string& type, const nlohmann::json& weight, bool rowPerOutput)
 {
@@ -92,6 +102,7 @@ void parse_from_json (const std::array<LayerBase<T>*, NumLayers>& layers, const 
     {
         const auto& entry = entries.at (k);
         const auto type = entry.at ("type").get<std::string>();
+        detail::checkUnusedKeys (entry, type);
 
         if (type != "Dense" && type != "LSTM" && type != "GRU")
             continue;
