@@ -122,6 +122,7 @@ void Tarvo::mixInPedal (juce::AudioBuffer<float>& block)
     for (auto& clipping : clippingProcessors)
         clipping.setMode (mode);
 
+    // An unchanged mix gets no ramp. That matters in the very first block, which at 0 % does not fade in.
     if (wet == previousWetGain)
         previousDryGain = dry;
 

@@ -84,6 +84,9 @@ TEST (SignalPath, ChangesOfLevelAndMixRampOverTheBlock)
         Rig rig ({ { "bypass", 1.0f } });
         EXPECT_LT (largestDifference (gains (rig), ramp (0.0f, 1.0f, length)), 1.0e-4f) << "the first block fades in";
 
+        Rig dry ({ { "mix", 0.0f } });
+        EXPECT_EQ (gains (dry), Signal (length, 1.0f)) << "unless it is all dry";
+
         rig.set ("input_level", -20.0f);
         EXPECT_LT (largestDifference (gains (rig), ramp (1.0f, 0.1f, length)), 1.0e-4f);
 
