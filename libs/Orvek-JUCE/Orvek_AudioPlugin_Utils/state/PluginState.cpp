@@ -23,20 +23,18 @@ std::unique_ptr<juce::XmlElement> unwrap (const void* data, int sizeInBytes)
 }
 } // namespace
 
-PluginState::PluginState (juce::AudioProcessorValueTreeState& parameters, Preset::PresetManager& presets,
-                          std::atomic<int>& qualityMode, juce::AudioProcessor::WrapperType wrapper)
-    : valueTreeState (parameters),
-      presetManager (presets),
+PluginState::PluginState (Preset::PresetManager& presets, std::atomic<int>& qualityMode,
+                          juce::AudioProcessor::WrapperType wrapper)
+    : presetManager (presets),
       mode (qualityMode),
-      wrapperType (wrapper),
-      treeType (parameters.state.getType())
+      wrapperType (wrapper)
 {}
 
 void PluginState::save (juce::MemoryBlock& destination) const
 {
     juce::XmlElement root (pluginStateTag);
     root.setAttribute (audioQualityTag, mode.load());
-    root.addChildElement (ParameterValues::current (valueTreeState).toXml (treeType).release());
+    root.addChildElement (presetManager.saveParameterState().release());
 
     if (auto presetState = presetManager.saveXMLState())
         root.addChildElement (presetState.release());
@@ -47,7 +45,7 @@ void PluginState::save (juce::MemoryBlock& destination) const
 void PluginState::restore (const void* data, int sizeInBytes)
 {
     const auto root = unwrap (data, sizeInBytes);
-    const auto* parameters = root != nullptr ? Xml::findChild (*root, treeType) : nullptr;
+    const auto* parameters = root != nullptr ? Xml::findChild (*root, presetManager.treeType) : nullptr;
 
     if (parameters == nullptr)
         return;

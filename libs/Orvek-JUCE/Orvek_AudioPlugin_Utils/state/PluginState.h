@@ -13,8 +13,7 @@ public:
     static inline const juce::Identifier pluginStateTag { "PluginState" };
     static inline const juce::Identifier audioQualityTag { "audio_quality" };
 
-    PluginState (juce::AudioProcessorValueTreeState&, Preset::PresetManager&, std::atomic<int>& qualityMode,
-                 juce::AudioProcessor::WrapperType);
+    PluginState (Preset::PresetManager&, std::atomic<int>& qualityMode, juce::AudioProcessor::WrapperType);
 
     /** Never waits for the message thread. */
     void save (juce::MemoryBlock& destination) const;
@@ -24,11 +23,9 @@ public:
     void restore (const void* data, int sizeInBytes);
 
 private:
-    juce::AudioProcessorValueTreeState& valueTreeState;
     Preset::PresetManager& presetManager;
     std::atomic<int>& mode;
     const juce::AudioProcessor::WrapperType wrapperType;
-    const juce::Identifier treeType;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginState)
 };
