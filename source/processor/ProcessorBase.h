@@ -13,7 +13,7 @@ public:
     /** Binds the stage to its parameter, if it has one. */
     virtual void getAPVTSParameters (juce::AudioProcessorValueTreeState&) {}
 
-    /** Sets the stage up for a rate and leaves it at rest. Allocates. */
+    /** Leaves the stage at rest, ready to play at this rate. Allocates. */
     virtual void prepareProcess (double sampleRate, int samplesPerBlock) noexcept = 0;
 
     virtual float processSample (float sample) noexcept = 0;

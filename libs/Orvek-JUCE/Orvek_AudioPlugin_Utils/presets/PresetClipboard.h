@@ -9,6 +9,7 @@ namespace Orvek_JUCE::Preset
 /** Empty while no preset is selected. */
 juce::String createClipboardText (const PresetManager&);
 
-/** Takes over the preset, its dirty flag and the sound as one undoable step. Other text changes nothing. */
+/** Takes over the preset, its dirty flag and the sound as one undoable step. Text without a preset
+    state loads the default preset first. Other text changes nothing. */
 void loadClipboardText (PresetManager&, const juce::String& text);
 } // namespace Orvek_JUCE::Preset

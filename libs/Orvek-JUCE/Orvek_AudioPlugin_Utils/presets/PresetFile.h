@@ -56,7 +56,7 @@ public:
 
     juce::String getComment() const { return extraInfo.getStringAttribute (commentTag); }
 
-    juce::String version; ///< Of the plug-in that wrote the preset.
+    juce::String version; ///< As read; writing always puts our own.
     juce::String name;
     juce::String vendor;
     juce::String category;

@@ -55,7 +55,7 @@ public:
     /** The key of the first equivalent stored preset, or 0 if there is none. */
     int getIndexForPreset (const PresetFile&) const;
 
-    /** Rebuilds the stored presets from the factory presets and the preset folders. */
+    /** The rescan. It reads every preset file, and leaves the selection and the sound alone. */
     void loadPresetsFromFolder();
 
     /** Stores a preset until the next rescan. */
@@ -93,9 +93,6 @@ public:
     /** Applies a parameter state as one undoable step that selects a preset, if one is given, and
         sets the dirty flag. A null state leaves the parameters alone. */
     void loadPresetState (const juce::XmlElement* state, std::unique_ptr<PresetFile> preset, bool markDirty);
-
-    /** Applies a parameter state as one undoable step, keeping the selected preset and the dirty flag. */
-    void loadPresetState (const juce::XmlElement* state) { loadPresetState (state, nullptr, dirty); }
 
     //==============================================================================
     /** Writes the current sound as a preset, selects it and rescans. False, with nothing changed,

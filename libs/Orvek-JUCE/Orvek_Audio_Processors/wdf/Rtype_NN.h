@@ -35,8 +35,8 @@ public:
     Eigen::Matrix<T, PortList::size, 2> S12 = decltype (S12)::Zero();
 
     Network* network;
-    Pair x = Pair::Zero(); ///< the open-circuit voltages of the last sample
-    Pair y = Pair::Zero(); ///< the device currents of the last sample
+    Pair x = Pair::Zero(); ///< what the network was last asked, in volts
+    Pair y = Pair::Zero(); ///< its answer, in amperes
     T scale;
 };
 } // namespace Orvek_WDF

@@ -10,7 +10,7 @@ template <typename T>
 class WDF
 {
 public:
-    /** Recomputes R and G from the element's own values. */
+    /** Brings R and G up to date, in this port only. */
     virtual void CalculateImpidance() = 0;
     virtual void IncidentWave (T x) = 0;
     virtual T ReflectedWave() = 0;
