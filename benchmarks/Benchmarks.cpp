@@ -91,7 +91,7 @@ void openWindow (benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
     {
         juce::ImageCache::releaseUnusedImages();
-        const std::unique_ptr<juce::AudioProcessorEditor> editor (pedal.createEditorIfNeeded());
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (pedal.createEditor());
         benchmark::DoNotOptimize (editor->createComponentSnapshot (editor->getLocalBounds()));
     }
 }

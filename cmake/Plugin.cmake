@@ -17,10 +17,7 @@ juce_add_plugin(Tarvo_Zazu
     VST3_AUTO_MANIFEST FALSE # making one constructs the processor, which writes into the builder's home folder
     AAX_CATEGORY Harmonic)
 
-target_link_libraries(Tarvo_Zazu PRIVATE
-    juce::juce_animation
-    juce::juce_audio_processors
-    juce::juce_recommended_config_flags)
+target_link_libraries(Tarvo_Zazu PRIVATE juce::juce_animation juce::juce_audio_processors)
 
 target_compile_definitions(Tarvo_Zazu PUBLIC
     JUCE_MODAL_LOOPS_PERMITTED=1 # the tests pump messages; the plug-in itself runs no modal loop

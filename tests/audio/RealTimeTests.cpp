@@ -6,24 +6,26 @@
 
 using namespace test;
 
-TEST (Silence, StaysSilentFromTheFirstSampleAfterAPreparation)
+using Silence = testing::TestWithParam<double>;
+INSTANTIATE_TEST_SUITE_P (Rates, Silence, testing::Values (44100.0, 48000.0, 88200.0, 96000.0, 192000.0));
+
+TEST_P (Silence, StaysSilentFromTheFirstSampleAfterAPreparation)
 {
-    for (const auto rate : { 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })
+    const auto rate = GetParam();
+
+    for (const auto mode : { 1, 2 })
     {
-        for (const auto mode : { 1, 2 })
+        Rig usual ({}, rate, 1), loudest ({ { "sustain", 1.0f }, { "volume", 1.0f }, { "tone", 0.0f } }, rate, 1);
+
+        for (const auto& [rig, limit] : { std::pair { &usual, -70.0 }, { &loudest, -60.0 } })
         {
-            Rig usual ({}, rate, 1), loudest ({ { "sustain", 1.0f }, { "volume", 1.0f }, { "tone", 0.0f } }, rate, 1);
+            // Playing first takes the fade-in out of the way, and leaves the circuits far from rest.
+            *rig->processor->processorInfo->mode = mode;
+            rig->play (chord);
+            rig->processor->prepareToPlay (rate, Rig::blockSize);
 
-            for (const auto& [rig, limit] : { std::pair { &usual, -70.0 }, { &loudest, -60.0 } })
-            {
-                // Playing first takes the fade-in out of the way, and leaves the circuits far from rest.
-                *rig->processor->processorInfo->mode = mode;
-                rig->play (chord);
-                rig->processor->prepareToPlay (rate, Rig::blockSize);
-
-                EXPECT_LE (decibels (peakOf (rig->play (Signal ((std::size_t) rate * 2)))), limit)
-                    << rate << " Hz, mode " << mode;
-            }
+            EXPECT_LE (decibels (peakOf (rig->play (Signal ((std::size_t) rate * 2)))), limit)
+                << rate << " Hz, mode " << mode;
         }
     }
 }

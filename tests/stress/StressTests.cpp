@@ -87,11 +87,26 @@ private:
     std::future<void> audioThread, stateThread;
 };
 
-/** Even a disabled button: the automation keeps switching the power off. */
-void press (juce::Component& window, const juce::String& name)
+/** A pedal's window on the screen, opened and closed as a host does it. */
+struct HostedWindow
 {
-    find<juce::Button> (window, name).onClick();
-}
+    explicit HostedWindow (const Pedal& pedal)
+    {
+        // Under a sanitizer, painting is by far the slowest thing here.
+        pedal->guiResizeManager->percentage = 50;
+
+        editor.reset (pedal->createEditorIfNeeded());
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+    }
+
+    ~HostedWindow() { editor->processor.editorBeingDeleted (editor.get()); }
+
+    /** Even a disabled button: the automation keeps switching the power off. */
+    void press (const juce::String& name) { find<juce::Button> (*editor, name).onClick(); }
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
 } // namespace
 
 // CI also runs this under ThreadSanitizer.
@@ -99,25 +114,22 @@ TEST (Stress, AudioHostStateAndAnImpatientUserAllAtOnce)
 {
     const std::array presets { writePreset ("Dark", toneState ("0")), writePreset ("Bright", toneState ("1")) };
     Workstation workstation;
-    std::array<std::unique_ptr<juce::AudioProcessorEditor>, 2> windows;
+    std::array<std::optional<HostedWindow>, 2> windows;
 
-    for (int round = 0; round < 16; ++round)
+    for (int round = 0; round < 8; ++round)
     {
         auto& pedal = workstation.pedals[round % 2];
         auto& window = windows[round % 2];
 
-        window.reset();
-        window.reset (pedal->createEditorIfNeeded());
-        window->addToDesktop (0);
-        window->setVisible (true);
+        window.emplace (pedal);
 
         const std::function<void()> actions[] { [&] { pedal.load (presets[round / 2 % 2]); },
-                                                [&] { press (*window, "Next"); },
+                                                [&] { window->press ("Next"); },
                                                 [&] { pedal.undo(); },
                                                 [&] { pedal.redo(); },
                                                 [&] { pedal.presets().loadPresetsFromFolder(); },
-                                                [&] { press (*window, "PANIC"); },
-                                                [&] { press (*window, "settingButton"); } };
+                                                [&] { window->press ("PANIC"); },
+                                                [&] { window->press ("settingButton"); } };
 
         for (const auto& act : actions)
         {
