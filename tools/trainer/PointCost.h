@@ -97,7 +97,9 @@ inline PointCost diodePoints (const Stage& stage)
         const auto voltage = p - loopOhms * across.dot (currents);
         const auto conducting = loopOhms * across.dot (slope * across); // from 0 while off to 1 when fully on
         const auto ohms = 1.0 / std::lerp (1.0 / feedbackOhms, 1.0 / loopOhms, conducting);
-        const auto weight = ohms / (voltage + 0.02) / std::max (1.0, p / 8.0);
+        const auto weight = ohms / (voltage + 0.02) / std::max (1.0, p / 8.0); // few signals get beyond 8 V
+
+        // A light hold on the sum keeps each output close to its own diode's current.
         const auto sumWeight = 0.02 * weight / std::max (1.0, p);
 
         cost.points.push_back (
