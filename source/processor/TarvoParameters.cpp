@@ -4,7 +4,14 @@ namespace
 {
 using Range = juce::NormalisableRange<float>;
 
-/** JUCE reads "nan" as NaN, which no range clamps and which would stay in the circuits. */
+/** Keeps a value within its range. A NaN from the host would stay in the circuits, so it stands for the default. */
+auto clampOr (float defaultValue)
+{
+    return [defaultValue] (float start, float end, float value)
+    { return std::isnan (value) ? defaultValue : std::clamp (value, start, end); };
+}
+
+/** JUCE reads "nan" as NaN. */
 float readNumber (const juce::String& text)
 {
     const auto number = text.getFloatValue();
@@ -13,20 +20,23 @@ float readNumber (const juce::String& text)
 
 auto makeKnob (const char* id, const char* name, float minimum)
 {
+    constexpr auto defaultValue = 0.5f;
+
     // Linear, but worked out in double. In float some values drift with every conversion, and the
     // tree records the drift after an undo as a new change, which costs the user the redo.
     const auto from0To1 = [] (double start, double end, double x) { return (float) (start + (end - start) * x); };
     const auto to0To1 = [] (double start, double end, double x) { return (float) ((x - start) / (end - start)); };
 
     return std::make_unique<juce::AudioParameterFloat> (
-        id, name, Range (minimum, 1.0f, from0To1, to0To1), 0.5f,
+        id, name, Range (minimum, 1.0f, from0To1, to0To1, clampOr (defaultValue)), defaultValue,
         juce::AudioParameterFloatAttributes().withValueFromStringFunction (readNumber));
 }
 
 /** Shown with two decimals and its unit. */
-auto makeQuantity (const char* id, const char* name, Range range, float defaultValue, const char* unit,
+auto makeQuantity (const char* id, const char* name, juce::Range<float> limits, float defaultValue, const char* unit,
                    const char* label)
 {
+    const Range range (limits.getStart(), limits.getEnd(), {}, {}, clampOr (defaultValue));
     const auto toText = [unit] (float value, int) { return juce::String ((double) value, 2) + unit; };
     const auto fromText = [unit] (const juce::String& text) { return readNumber (text.trimCharactersAtEnd (unit)); };
 
@@ -65,7 +75,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout Tarvo::createParameters()
     const juce::StringArray fuzzModels { "Copper Gate", "Iron Comet", "Lattice", "Dust Signal", "Quiet Ember" };
     const juce::StringArray modes { "Bypass", "Vintage", "Modern" };
     const juce::StringArray mods { "Mod II", "Mod I", "Default" };
-    const Range levelRange { -80.0f, 6.0f };
+    const juce::Range levelRange { -80.0f, 6.0f };
 
     auto toneModels = fuzzModels;
     toneModels.insert (0, "SYNC");
