@@ -11,7 +11,7 @@ Tarvo::Tarvo()
 {
     processorInfo = std::make_unique<ProcessorInfo> (valueTreeState, inputLevels, outputLevels);
     loadPresetsAndSettings();
-    pluginState = std::make_unique<PluginState::PluginState> (*presetManager, *processorInfo->mode, wrapperType);
+    pluginState = std::make_unique<PluginState::PluginState> (*presetManager, *processorInfo->mode);
     connectAudioToParameters();
 }
 

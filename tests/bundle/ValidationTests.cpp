@@ -22,6 +22,7 @@ protected:
             std::generate_n (block.getWritePointer (channel), numSamples, [&] { return source.nextFloat() * 2 - 1; });
 
         plugin.process (block);
+        lastLevel = block.getRMSLevel (0, 0, numSamples);
 
         for (int channel = 0; channel < block.getNumChannels(); ++channel)
             for (const auto sample : std::span (block.getReadPointer (channel), numSamples))
@@ -45,23 +46,10 @@ protected:
             });
     }
 
-    /** Calls the VST3 itself: JUCE's usual way in would first halt the message thread. */
-    template <typename Function>
-    void withVST3 (Function function)
-    {
-        struct Visitor final : juce::ExtensionsVisitor
-        {
-            explicit Visitor (Function& toCall) : call (toCall) {}
-            void visitVST3Client (const VST3Client& client) override { call (client); }
-            Function& call;
-        } visitor (function);
-
-        instance.getExtensions (visitor);
-    }
-
     host::HostedPlugin plugin;
     juce::AudioPluginInstance& instance = plugin.instance();
     juce::Random random { 1 };
+    float lastLevel = 0.0f;
 };
 } // namespace
 
@@ -154,6 +142,7 @@ TEST_F (Validation, AStateBringsBackEveryValueAndItsOwnBytes)
     }
 }
 
+// JUCE's host halts its interface thread for each of these calls.
 TEST_F (Validation, AStateComesBackByteForByteOnABackgroundThread)
 {
     std::vector<juce::MemoryBlock> states;
@@ -161,17 +150,17 @@ TEST_F (Validation, AStateComesBackByteForByteOnABackgroundThread)
     for (int round = 0; round < 20; ++round)
     {
         test::scrambleParameters (plugin, random);
-        withVST3 ([&] (const auto& client) { states.push_back (client.getPreset()); });
+        states.push_back (plugin.getState());
     }
 
     ASSERT_FALSE (states.front() == states.back());
 
-    const auto restoreAndSave = [&] (const auto& client)
+    const auto restoreAndSave = [&]
     {
         for (const auto& state : states)
         {
-            EXPECT_TRUE (client.setPreset (state));
-            EXPECT_TRUE (client.getPreset() == state);
+            plugin.setState (state);
+            EXPECT_TRUE (plugin.getState() == state);
         }
     };
 
@@ -179,11 +168,28 @@ TEST_F (Validation, AStateComesBackByteForByteOnABackgroundThread)
     {
         SCOPED_TRACE (withWindow ? "window open" : "window closed");
         const auto window = withWindow ? host::PluginWindow::open (instance) : nullptr;
-        const auto done = std::async (std::launch::async, [&] { withVST3 (restoreAndSave); });
+        const auto done = std::async (std::launch::async, restoreAndSave);
 
         while (done.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
             test::pumpMessages();
     }
+}
+
+TEST_F (Validation, AValueThatIsNoNumberDoesNotStopThePedal)
+{
+    plugin.prepare (2, 48000.0);
+
+    for (auto* parameter : instance.getParameters())
+    {
+        for (const auto value : { NAN, parameter->getDefaultValue() })
+        {
+            SCOPED_TRACE (parameter->getName (100) + " at " + juce::String (value));
+            parameter->setValue (value);
+            ASSERT_NO_FATAL_FAILURE (processNoise (256, random));
+        }
+    }
+
+    EXPECT_GT (lastLevel, 0.01f);
 }
 
 TEST_F (Validation, TheWindowComesAndGoesWhileTwoThreadsMoveTheParameters)

@@ -12,12 +12,6 @@ auto onAnotherThread (Function function)
     return std::async (std::launch::async, function);
 }
 
-template <typename Result>
-bool isDone (const std::future<Result>& future)
-{
-    return future.wait_for (std::chrono::seconds (0)) == std::future_status::ready;
-}
-
 juce::MemoryBlock stateOfDirtyLead()
 {
     Pedal pedal;
@@ -60,40 +54,40 @@ TEST (Threading, ASaveNeedsNeitherTheMessageThreadNorItsUndoHistory)
     EXPECT_FALSE (pedal->undoManager.canUndo());
 }
 
-TEST (Threading, AVst3RestoreHoldsTheMessageThread)
+TEST (Threading, ARestoreOnTheMessageThreadIsCompleteAtOnce)
 {
     const auto state = stateOfDirtyLead();
     Pedal pedal (Tarvo::wrapperType_VST3);
-    NewsLog news (pedal);
-
-    auto restore = onAnotherThread (
-        [&]
-        {
-            pedal.restore (state);
-            return news.take();
-        });
-
-    ASSERT_TRUE (pumpUntil ([&] { return isDone (restore); }));
-    EXPECT_EQ (restore.get(), "dirty selected");
-    EXPECT_EQ (pedal.save(), state);
-}
-
-TEST (Threading, AnAaxRestoreEndsWithoutTheMessageThreadWhichThenCatchesUp)
-{
-    const auto state = stateOfDirtyLead();
-    Pedal pedal (Tarvo::wrapperType_AAX);
     pedal.edit ({ { "volume", 1.0f } });
     NewsLog news (pedal);
 
-    onAnotherThread ([&] { pedal.restore (state); }).get();
-    EXPECT_EQ (pedal.save(), state);
-
-    ASSERT_TRUE (pumpUntil ([&] { return ! news.isEmpty(); }));
-    pedal.flushTree();
+    pedal.restore (state);
 
     EXPECT_EQ (news.take(), "dirty selected");
     EXPECT_FALSE (pedal->undoManager.canUndo());
     EXPECT_EQ (pedal.save(), state);
+}
+
+TEST (Threading, ARestoreElsewhereEndsWithoutTheMessageThreadWhichThenCatchesUp)
+{
+    const auto state = stateOfDirtyLead();
+
+    for (const auto wrapper : { Tarvo::wrapperType_VST3, Tarvo::wrapperType_AAX })
+    {
+        Pedal pedal (wrapper);
+        pedal.edit ({ { "volume", 1.0f } });
+        NewsLog news (pedal);
+
+        onAnotherThread ([&] { pedal.restore (state); }).get();
+        EXPECT_EQ (pedal.save(), state);
+
+        ASSERT_TRUE (pumpUntil ([&] { return ! news.isEmpty(); }));
+        pedal.flushTree();
+
+        EXPECT_EQ (news.take(), "dirty selected");
+        EXPECT_FALSE (pedal->undoManager.canUndo());
+        EXPECT_EQ (pedal.save(), state);
+    }
 }
 
 TEST (Threading, APedalMadeOnAnotherThreadStartsOnItsDefaultPreset)
@@ -160,7 +154,7 @@ TEST (Threading, AutomationHostStateAndTheUsersWorkMayOverlap)
 
         stop = true;
         audio.get();
-        ASSERT_TRUE (pumpUntil ([&] { return isDone (host); }));
+        host.get();
         EXPECT_TRUE (pedal.hasSoundParameters());
 
         pedal.load (lead);

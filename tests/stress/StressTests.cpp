@@ -29,15 +29,8 @@ public:
         stateThread = std::async (std::launch::async, [this] { saveAndRestore(); });
     }
 
-    ~Workstation()
-    {
-        // A restore may be waiting for the message thread.
-        stop = true;
-        EXPECT_TRUE (pumpUntil (
-            [this] { return stateThread.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }));
-    }
+    ~Workstation() { stop = true; }
 
-    /** One restores under the message manager's lock, and the other without it. */
     std::array<Pedal, 2> pedals { Pedal (Tarvo::wrapperType_VST3), Pedal (Tarvo::wrapperType_AAX) };
     std::atomic<int> blocks { 0 }, restores { 0 };
 

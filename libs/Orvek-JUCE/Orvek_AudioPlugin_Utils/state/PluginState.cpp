@@ -23,11 +23,9 @@ std::unique_ptr<juce::XmlElement> unwrap (const void* data, int sizeInBytes)
 }
 } // namespace
 
-PluginState::PluginState (Preset::PresetManager& presets, std::atomic<int>& qualityMode,
-                          juce::AudioProcessor::WrapperType wrapper)
+PluginState::PluginState (Preset::PresetManager& presets, std::atomic<int>& qualityMode)
     : presetManager (presets),
-      mode (qualityMode),
-      wrapperType (wrapper)
+      mode (qualityMode)
 {}
 
 void PluginState::save (juce::MemoryBlock& destination) const
@@ -49,14 +47,6 @@ void PluginState::restore (const void* data, int sizeInBytes)
 
     if (parameters == nullptr)
         return;
-
-    // An AAX host may be blocking the message thread until this call returns. And where the lock is
-    // already ours, a second MessageManagerLock would destroy its mutex without unlocking it.
-    std::optional<juce::MessageManagerLock> messageManagerLock;
-
-    if (wrapperType != juce::AudioProcessor::wrapperType_AAX
-        && ! juce::MessageManager::existsAndIsLockedByCurrentThread())
-        messageManagerLock.emplace();
 
     // First, so that the preset manager's listeners find the whole state in place.
     if (const auto quality = Xml::getInteger (*root, audioQualityTag);
