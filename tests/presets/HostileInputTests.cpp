@@ -8,6 +8,19 @@ using namespace Orvek_JUCE;
 
 namespace
 {
+constexpr auto repeated = juce::String::repeatedString;
+
+/** Repeats a text with a new number in place of its "#". */
+juce::String numbered (const juce::String& text, int count)
+{
+    juce::String result;
+
+    while (count > 0)
+        result += text.replace ("#", juce::String (count--));
+
+    return result;
+}
+
 /** Feeds damaged copies of a good document to the plug-in. The document points at a file of the
     user's, which must come to no harm whatever the user then does with the selected preset. */
 class Mutated : public testing::Test
@@ -134,13 +147,43 @@ TEST_F (Mutated, SettingsFiles)
           });
 }
 
-TEST (HostileXml, IsRefusedBeforeItCanExhaustTheStackOrReadPastItsEnd)
+TEST (HostileXml, IsRefusedBeforeItCanHangExhaustTheStackOrReadPastItsEnd)
 {
-    const auto deep = juce::String::repeatedString ("<a>", 200'000) + juce::String::repeatedString ("</a>", 200'000);
+    const auto deep = repeated ("<a>", 200'000) + repeated ("</a>", 200'000);
 
-    for (const juce::String& text : { deep, juce::String ("<a b='&#x"), juce::String ("<a><b/></a"),
-                                      juce::String ("<!DOCTYPE a [ <!ENTITY e '&e;&e;'> ]><a>&e;</a>") })
+    for (const auto& text : juce::StringArray {
+             deep, "<a b='&#x", "<a><b/></a", "<!DOCTYPE a [ <!ENTITY e '&e;&e;'> ]><a>&e;</a>", "<a><?pi?>text</a>",
+             "<a b='" + repeated ("&lt;", 20'000) + "'/>", "<a" + repeated (" b=''", 100) + "/>",
+             "<a>" + numbered ("<b#/>", 2000) + "</a>", "<a>" + numbered ("<a b#=''/>", 2000) + "</a>" })
         EXPECT_EQ (Xml::parse (text), nullptr) << text.substring (0, 60);
 
     EXPECT_NE (Xml::parse ("<?pi <a> ?><a b='>/>'><!-- <a> --><![CDATA[<a>]]>&lt;a&#62;<c /></a >"), nullptr);
+}
+
+// At this size, work that grows with the square of it would run far past the test's time limit.
+TEST (HostileXml, AVeryWidePresetLoadsWithoutItsStrayText)
+{
+    constexpr int count = 1'500'000;
+    const auto file = writePreset ("Wide", "<Prams><PARAM id='tone' value='1'/>" + repeated ("<a/>x", count)
+                                               + "<PARAM id='tone' value='0.25'/></Prams>");
+    Pedal pedal;
+    pedal.load (file);
+
+    EXPECT_EQ (pedal.get ("tone"), 0.25f);
+    EXPECT_EQ (pedal.presets().getSelectedPreset()->state->getNumChildElements(), count + 2);
+}
+
+TEST (HostileXml, TheLimitsNeverCostAPresetOrAProjectThatWeWrote)
+{
+    // One character in the file, and a reference of eight in the host's state.
+    const auto euro = juce::String::charToString (0x20ac);
+    const auto comment = repeated (euro, 16'000);
+    const auto file = writePreset ("Long", toneState ("1") + "<extra_info comment='" + comment + "'/>");
+    Pedal pedal, next;
+
+    pedal.load (file);
+    EXPECT_FALSE (pedal.presets().savePreset ("Long", "Ann", "", false, file, comment + comment));
+    next.restore (pedal.save());
+    EXPECT_TRUE (next.presets().getSelectedPreset()->getComment() == comment);
+    EXPECT_TRUE (Preset::PresetFile (file).getComment() == comment);
 }

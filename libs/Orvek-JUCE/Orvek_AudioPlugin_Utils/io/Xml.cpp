@@ -1,6 +1,7 @@
 #include "Xml.h"
 
 #include "Encoding.h"
+#include "Files.h"
 #include "XmlScreen.h"
 
 #include <sstream>
@@ -9,31 +10,41 @@ namespace Orvek_JUCE::Xml
 {
 namespace
 {
-constexpr int maxDepth = 64;
+constexpr XmlScreen::Limits fileLimits { .depth = 62, .names = 1000 };
 
-// A preset from a file must still be readable from two levels down in the host's state.
-constexpr int maxFileDepth = maxDepth - 2;
+// A preset from a file or the clipboard must still be readable from inside the host's state.
+constexpr XmlScreen::Limits stateLimits { .depth = fileLimits.depth + 2, .names = fileLimits.names + 100 };
+constexpr XmlScreen::Limits clipboardLimits { .depth = stateLimits.depth, .names = fileLimits.names + 50 };
+
 constexpr juce::int64 maxFileSize = 16 * 1024 * 1024;
 
 /** Text beside elements means nothing in our formats, and JUCE crashes writing it on a single line. */
-void removeStrayText (juce::XmlElement& element)
+void removeStrayText (juce::XmlElement& parent)
 {
-    auto holdsElements = false;
+    std::vector<juce::XmlElement*> elements;
 
-    for (auto* child : element.getChildIterator())
+    for (auto* child : parent.getChildIterator())
+        if (! child->isTextElement())
+            elements.push_back (child);
+
+    if (elements.empty())
+        return;
+
+    // The children are a linked list, where only a change at the front needs no search.
+    while (auto* first = parent.getFirstChildElement())
+        parent.removeChildElement (first, first->isTextElement());
+
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element)
     {
-        holdsElements = holdsElements || ! child->isTextElement();
-        removeStrayText (*child);
+        removeStrayText (**element);
+        parent.prependChildElement (*element);
     }
-
-    if (holdsElements)
-        element.deleteAllTextElements();
 }
 
-std::unique_ptr<juce::XmlElement> parseScreened (const juce::MemoryBlock& bytes, int depthLimit)
+std::unique_ptr<juce::XmlElement> parseScreened (const juce::MemoryBlock& bytes, XmlScreen::Limits limits)
 {
     const auto text = Encoding::decode ({ bytes.begin(), bytes.getSize() });
-    const auto root = XmlScreen::findSoundRoot (text.toRawUTF8(), depthLimit);
+    const auto root = XmlScreen::findSoundRoot (text.toRawUTF8(), limits);
 
     if (root.empty())
         return nullptr;
@@ -51,12 +62,12 @@ std::unique_ptr<juce::XmlElement> parseScreened (const juce::MemoryBlock& bytes,
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
     // Text from another program need not be the UTF-8 that a String claims to hold.
-    return parse (text.toRawUTF8(), std::strlen (text.toRawUTF8()));
+    return parseScreened ({ text.toRawUTF8(), std::strlen (text.toRawUTF8()) }, clipboardLimits);
 }
 
 std::unique_ptr<juce::XmlElement> parse (const void* data, size_t size)
 {
-    return parseScreened ({ data, size }, maxDepth);
+    return parseScreened ({ data, size }, stateLimits);
 }
 
 std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file)
@@ -68,7 +79,15 @@ std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file)
     if (size <= 0 || size > maxFileSize || ! file.loadFileAsData (bytes))
         return nullptr;
 
-    return parseScreened (bytes, maxFileDepth);
+    return parseScreened (bytes, fileLimits);
+}
+
+bool writeFile (const juce::File& file, const juce::XmlElement& root)
+{
+    const auto text = root.toString();
+
+    return std::cmp_less_equal (text.getNumBytesAsUTF8(), maxFileSize)
+           && ! XmlScreen::findSoundRoot (text.toRawUTF8(), fileLimits).empty() && Files::replaceWithText (file, text);
 }
 
 bool hasTag (const juce::XmlElement* element, const juce::Identifier& tag)
@@ -76,10 +95,10 @@ bool hasTag (const juce::XmlElement* element, const juce::Identifier& tag)
     return element != nullptr && element->getTagName() == tag.toString();
 }
 
-const juce::XmlElement* findChild (const juce::XmlElement& parent, const juce::Identifier& tag)
+juce::XmlElement* findChild (const juce::XmlElement& parent, const juce::Identifier& tag)
 {
     // getChildByName() ignores case too, but asserts that it need not.
-    for (const auto* child : parent.getChildIterator())
+    for (auto* child : parent.getChildIterator())
         if (child->getTagName().equalsIgnoreCase (tag.toString()))
             return child;
 

@@ -7,6 +7,18 @@ namespace Orvek_JUCE
 {
 namespace
 {
+/** JUCE compares each attribute of one element with each of the other's. */
+constexpr int maxAttributes = 64;
+
+/** JUCE copies a value once for every reference in it. Characters are counted, not references or
+    bytes, because their number stays the same when the value is written again. */
+constexpr size_t maxValueCharacters = 16384;
+
+bool continuesCharacter (char c)
+{
+    return (c & 0xc0) == 0x80;
+}
+
 bool canStartName (char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
@@ -18,16 +30,17 @@ bool canContinueName (char c)
 }
 } // namespace
 
-std::string_view XmlScreen::findSoundRoot (std::string_view document, int maxDepth)
+std::string_view XmlScreen::findSoundRoot (std::string_view document, Limits limits)
 {
-    XmlScreen screen (document);
+    XmlScreen screen (document, limits.names);
 
+    // Processing instructions pass only here: inside an element, one followed by text stops JUCE for ever.
     do
         screen.skipWhiteSpace();
-    while (screen.skipRemark());
+    while (screen.skipComment() || (screen.skip ("<?") && screen.skipPast ("?>")));
 
     const auto root = screen.rest;
-    return screen.skipElement (maxDepth) ? root.substr (0, root.size() - screen.rest.size()) : std::string_view();
+    return screen.skipElement (limits.depth) ? root.substr (0, root.size() - screen.rest.size()) : std::string_view();
 }
 
 bool XmlScreen::skip (std::string_view text)
@@ -50,9 +63,9 @@ void XmlScreen::skipWhiteSpace()
     rest.remove_prefix (std::min (rest.find_first_not_of (" \t\r\n"), rest.size()));
 }
 
-bool XmlScreen::skipRemark()
+bool XmlScreen::skipComment()
 {
-    return (skip ("<!--") && skipPast ("-->")) || (skip ("<?") && skipPast ("?>"));
+    return skip ("<!--") && skipPast ("-->");
 }
 
 bool XmlScreen::skipName()
@@ -60,8 +73,9 @@ bool XmlScreen::skipName()
     if (rest.empty() || ! canStartName (rest.front()))
         return false;
 
-    rest = { std::ranges::find_if_not (rest, canContinueName), rest.end() };
-    return true;
+    const std::string_view name (rest.begin(), std::ranges::find_if_not (rest, canContinueName));
+    names.insert (name);
+    return names.size() <= maxNames && skip (name);
 }
 
 bool XmlScreen::skipReference()
@@ -81,10 +95,13 @@ bool XmlScreen::skipReference()
     return codePoint > 0 && codePoint <= lastCodePoint && skip (";");
 }
 
-bool XmlScreen::skipTextUpTo (char end)
+bool XmlScreen::skipTextUpTo (char end, size_t maxCharacters)
 {
-    while (! rest.empty() && rest.front() != end)
+    for (size_t characters = 0; ! rest.empty() && rest.front() != end;)
     {
+        if (! continuesCharacter (rest.front()) && ++characters > maxCharacters)
+            return false;
+
         if (rest.front() != '&')
             rest.remove_prefix (1);
         else if (! skipReference())
@@ -107,13 +124,15 @@ bool XmlScreen::skipAttribute()
     skipWhiteSpace();
 
     const auto quote = rest.starts_with ('\'') ? "'" : "\"";
-    return skip (quote) && skipTextUpTo (*quote) && skip (quote);
+    return skip (quote) && skipTextUpTo (*quote, maxValueCharacters) && skip (quote);
 }
 
 bool XmlScreen::skipElement (int levelsLeft)
 {
     if (levelsLeft == 0 || ! skip ("<") || ! skipName())
         return false;
+
+    auto attributes = 0;
 
     do
     {
@@ -124,7 +143,7 @@ bool XmlScreen::skipElement (int levelsLeft)
 
         if (skip (">"))
             return skipContent (levelsLeft - 1);
-    } while (skipAttribute());
+    } while (++attributes <= maxAttributes && skipAttribute());
 
     return false;
 }
@@ -136,7 +155,7 @@ bool XmlScreen::skipContent (int levelsLeft)
         if (skip ("</"))
             return skipPast (">");
 
-        if (! (skipRemark() || (skip ("<![CDATA[") && skipPast ("]]>")) || skipElement (levelsLeft)))
+        if (! (skipComment() || (skip ("<![CDATA[") && skipPast ("]]>")) || skipElement (levelsLeft)))
             return false;
     }
 

@@ -137,7 +137,7 @@ bool PresetFile::saveFile (const juce::File& destination)
     file = destination;
 
     const auto element = toXML();
-    return element != nullptr && Files::replaceWithText (file, element->toString());
+    return element != nullptr && Xml::writeFile (file, *element);
 }
 
 bool PresetFile::isEquivalentTo (const PresetFile& other) const
