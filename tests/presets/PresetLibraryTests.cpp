@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace test;
 using Orvek_JUCE::Preset::PresetFile;
@@ -23,13 +24,14 @@ TEST (PresetLibrary, ListsTheFactoryPresetAndThenEveryAcceptableFile)
     EXPECT_EQ (pedal.presets().getVendorCounts().at ("Ann"), 2);
 
     PresetFile last (pedal.presets().getPresets().at (2));
+    last.file = juce::File();
     EXPECT_EQ (pedal.presets().getIndexForPreset (last), 2);
 
     last.extraInfo.setAttribute ("comment", "changed");
     EXPECT_EQ (pedal.presets().getIndexForPreset (last), 0);
 }
 
-TEST (PresetLibrary, FollowsLinksButNotInCircles)
+TEST (PresetLibrary, FollowsLinksButNotInCirclesAndStoresEachFileOnce)
 {
     const auto own = writePreset ("Lead").getParentDirectory();
     const auto band = writeFile (home().getChildFile ("band/x.Tarvo"), presetText ("Shared")).getParentDirectory();
@@ -37,11 +39,19 @@ TEST (PresetLibrary, FollowsLinksButNotInCircles)
     for (const auto& [link, target] : { std::pair { own.getChildFile ("band"), "../../../../band" },
                                         { own.getChildFile ("up"), ".." },
                                         { own.getChildFile ("self.Tarvo"), "self.Tarvo" },
+                                        { own.getChildFile ("again.Tarvo"), "Lead.Tarvo" },
                                         { band.getChildFile ("here"), "." },
                                         { band.getChildFile ("here too"), "." } })
         ASSERT_TRUE (juce::File::createSymbolicLink (link, target, false));
 
-    EXPECT_THAT (Pedal().storedNames(), UnorderedElementsAre ("INIT", "Lead", "Shared"));
+    const Pedal pedal;
+    EXPECT_THAT (pedal.storedNames(), UnorderedElementsAre ("INIT", "Lead", "Shared"));
+
+    for (const auto& overlapping : { own, home() })
+        pedal.presets().setUserPresetPath (overlapping);
+
+    pedal.presets().loadPresetsFromFolder();
+    EXPECT_THAT (pedal.storedNames(), UnorderedElementsAre ("INIT", "Lead", "Shared"));
 }
 
 TEST (PresetLibrary, SavesTheValuesOfThisMomentAndSelectsTheNewPreset)
@@ -121,6 +131,47 @@ TEST (PresetLibrary, AFavouriteFromAnOldProjectDoesNotRevertItsFile)
     pedal.load (file);
     EXPECT_TRUE (pedal.presets().getSelectedPreset()->favourite);
     EXPECT_EQ (pedal.get ("tone"), 1.0f);
+}
+
+TEST (PresetLibrary, AFavouriteNeitherReplacesAFileThatItCannotReadNorBringsOneBack)
+{
+    const auto file = writePreset ("Lead");
+    Pedal pedal;
+    pedal.load (file);
+
+    for (const auto& text : { presetText ("Lead").replace ("Tarvo_Zazu", "Tarvo"), juce::String ("<Preset") })
+    {
+        writeFile (file, text);
+        EXPECT_FALSE (pedal.presets().setFavourite (true));
+        EXPECT_EQ (file.loadFileAsString(), text);
+    }
+
+    file.deleteFile();
+    EXPECT_FALSE (pedal.presets().setFavourite (true));
+    EXPECT_FALSE (file.exists());
+    EXPECT_FALSE (pedal.presets().getSelectedPreset()->favourite);
+}
+
+TEST (PresetLibrary, ADeletionThatFailsChangesNothing)
+{
+    const auto file = writePreset ("Lead");
+    Pedal pedal;
+    pedal.load (file);
+    pedal.set ("tone", 1.0f);
+    NewsLog news (pedal);
+
+    // Permissions do not stop root, who therefore steps down for a moment.
+    const auto user = geteuid();
+    constexpr uid_t nobody = 65534;
+
+    ASSERT_TRUE (file.getParentDirectory().setReadOnly (true) && seteuid (user == 0 ? nobody : user) == 0);
+    pedal.presets().deletePreset (file);
+    ASSERT_TRUE (seteuid (user) == 0 && file.getParentDirectory().setReadOnly (false));
+
+    EXPECT_TRUE (file.existsAsFile());
+    EXPECT_EQ (pedal.title(), "Lead*");
+    EXPECT_EQ (pedal.get ("tone"), 1.0f);
+    EXPECT_EQ (news.take(), "");
 }
 
 TEST (DefaultPreset, IsTheStoredNamesakeAndIsSharedByAllInstances)

@@ -53,6 +53,16 @@ TEST_F (PresetBox, ArrowsGoRoundThePresetsThroughTheFactoryPreset)
     EXPECT_EQ (pedal.get ("tone"), 0.25f);
 }
 
+TEST_F (PresetBox, ArrowsGetPastTwoFilesThatHoldTheSamePreset)
+{
+    addThreePresets();
+    PresetOnDisk { .name = "A" }.writeTo (fileOf ("B"));
+    choose ("Rescan Presets");
+
+    EXPECT_EQ (step ("Next", 4), "A A C INIT");
+    EXPECT_EQ (step ("Prev", 4), "C A A INIT");
+}
+
 TEST_F (PresetBox, ArrowsReadTheFileAfreshAndStopSilentlyAtAMissingOne)
 {
     addThreePresets();

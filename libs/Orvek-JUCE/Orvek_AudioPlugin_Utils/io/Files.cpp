@@ -9,6 +9,8 @@ namespace Orvek_JUCE::Files
 {
 namespace
 {
+using RealPaths = std::set<std::filesystem::path::string_type>;
+
 std::filesystem::path toPath (const juce::File& file)
 {
     const auto utf8 = file.getFullPathName().toStdString();
@@ -29,13 +31,21 @@ bool writeNewFile (const juce::File& file, const juce::String& text)
     return stream.getStatus().wasOk() && file.getSize() == (juce::int64) size;
 }
 
-void search (const juce::File& folder, const juce::String& wildcard, std::set<std::filesystem::path>& visited,
-             std::vector<juce::File>& found)
+/** Empty for a link that leads nowhere. */
+std::filesystem::path toRealPath (const juce::File& file)
 {
     std::error_code error;
-    const auto realPath = std::filesystem::canonical (toPath (folder), error);
+    return std::filesystem::canonical (toPath (file), error);
+}
 
-    if (error || ! visited.insert (realPath).second)
+void search (const juce::File& folder, const juce::String& wildcard, RealPaths& visited, std::vector<juce::File>& found)
+{
+    const auto isFirstVisit = [&visited] (const std::filesystem::path& realPath)
+    { return ! realPath.empty() && visited.insert (realPath.native()).second; };
+
+    const auto realFolder = toRealPath (folder);
+
+    if (! isFirstVisit (realFolder))
         return;
 
     for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
@@ -47,7 +57,8 @@ void search (const juce::File& folder, const juce::String& wildcard, std::set<st
 
         if (entry.isDirectory())
             search (file, wildcard, visited, found);
-        else if (file.getFileName().matchesWildcard (wildcard, ! juce::File::areFileNamesCaseSensitive()))
+        else if (file.getFileName().matchesWildcard (wildcard, ! juce::File::areFileNamesCaseSensitive())
+                 && isFirstVisit (file.isSymbolicLink() ? toRealPath (file) : realFolder / toPath (file).filename()))
             found.push_back (file);
     }
 }
@@ -70,13 +81,14 @@ bool replaceWithText (const juce::File& file, const juce::String& text)
     return ! error;
 }
 
-std::vector<juce::File> findBelow (const juce::File& folder, const juce::String& wildcard)
+std::vector<juce::File> findBelow (const juce::StringArray& folderPaths, const juce::String& wildcard)
 {
-    std::set<std::filesystem::path> visited;
+    RealPaths visited;
     std::vector<juce::File> found;
 
-    if (folder.isDirectory())
-        search (folder, wildcard, visited, found);
+    for (const auto& path : folderPaths)
+        if (const auto folder = fromStoredPath (path); folder.isDirectory())
+            search (folder, wildcard, visited, found);
 
     return found;
 }

@@ -52,8 +52,9 @@ public:
     const std::map<int, PresetFile>& getPresets() const { return presets; }
     const std::unordered_map<juce::String, int>& getVendorCounts() const { return vendorCounts; }
 
-    /** The key of the first equivalent stored preset, or 0 if there is none. */
-    int getIndexForPreset (const PresetFile&) const;
+    /** The key of the stored preset from the same file or, failing that, of the first equivalent one. */
+    std::optional<int> findKey (const PresetFile&) const;
+    int getIndexForPreset (const PresetFile& preset) const { return findKey (preset).value_or (0); }
 
     /** The rescan. It reads every preset file, and leaves the selection and the sound alone. */
     void loadPresetsFromFolder();
@@ -72,9 +73,9 @@ public:
         storing this one if there is none. Loads and writes nothing. */
     void setDefaultPreset (PresetFile&&);
 
-    /** The same for the stored preset with exactly these details. If there is none, this instance
-        has no default. */
-    void setDefaultPreset (const juce::String& name, const juce::String& vendor, const juce::String& path);
+    /** The same for the stored preset with exactly these details. False, with nothing changed,
+        if there is none. */
+    bool setDefaultPreset (const juce::String& name, const juce::String& vendor, const juce::String& path);
 
     /** Loads the process's default preset or, if that is not stored here, resets the parameters. */
     void loadDefaultPreset();
@@ -102,10 +103,11 @@ public:
 
     /** Sets the selected preset's favourite flag, also in its file if it has one, and rescans. The
         sound, the dirty flag and the undo history stay as they are. False, with nothing changed, if
-        no preset is selected or the file cannot be written. */
+        no preset is selected or the file cannot be read or written. */
     [[nodiscard]] bool setFavourite (bool favourite);
 
-    /** Deletes a preset's file, drops the selection, rescans and loads the default preset. */
+    /** Deletes a preset's file, drops the selection, rescans and loads the default preset. If the
+        file cannot be removed, nothing changes. */
     void deletePreset (const juce::File& file);
 
     /** The maker's name, in any letter case, marks the factory presets. */

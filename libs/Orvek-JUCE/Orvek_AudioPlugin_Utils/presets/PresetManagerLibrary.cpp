@@ -48,16 +48,13 @@ void setSharedDefault (const PresetFile& preset)
 }
 
 /** A preset from an old project, or one that an undo brought back, may be older than its file.
-    What the file holds by now must survive, so it is read again. */
+    What the file holds by now must survive, so it is read again, and left alone if it is gone or
+    no longer one of ours. */
 bool writeFavouriteFlag (const PresetFile& preset)
 {
     PresetFile onDisk (preset.file);
-
-    if (onDisk.state == nullptr)
-        onDisk = PresetFile (preset);
-
     onDisk.favourite = preset.favourite;
-    return onDisk.saveFile (preset.file);
+    return onDisk.state != nullptr && onDisk.saveFile (preset.file);
 }
 } // namespace
 
@@ -65,9 +62,8 @@ void PresetManager::loadPresetsFromFolder()
 {
     auto candidates = factoryPresets;
 
-    for (const auto& folder : presetFolders)
-        for (const auto& file : Files::findBelow (Files::fromStoredPath (folder), "*." + pluginName))
-            candidates.emplace_back (file);
+    for (const auto& file : Files::findBelow (presetFolders, "*." + pluginName))
+        candidates.emplace_back (file);
 
     {
         const juce::ScopedLock scope (lock);
@@ -94,13 +90,18 @@ const std::pair<const int, PresetFile>& PresetManager::addFactoryPreset (PresetF
     return *presets.emplace ((int) presets.size(), std::move (preset)).first;
 }
 
-int PresetManager::getIndexForPreset (const PresetFile& preset) const
+std::optional<int> PresetManager::findKey (const PresetFile& preset) const
 {
+    if (preset.file != juce::File())
+        for (const auto& [key, stored] : presets)
+            if (stored.file == preset.file)
+                return key;
+
     for (const auto& [key, stored] : presets)
         if (preset.isEquivalentTo (stored))
             return key;
 
-    return 0;
+    return std::nullopt;
 }
 
 void PresetManager::setUserPresetPath (const juce::File& folder)
@@ -131,13 +132,17 @@ void PresetManager::setDefaultPreset (PresetFile&& preset)
     setSharedDefault (*defaultPreset);
 }
 
-void PresetManager::setDefaultPreset (const juce::String& name, const juce::String& vendor, const juce::String& path)
+bool PresetManager::setDefaultPreset (const juce::String& name, const juce::String& vendor, const juce::String& path)
 {
     const juce::ScopedLock scope (lock);
-    defaultPreset = PresetReference { name, vendor, path }.findIn (presets);
+    const auto* stored = PresetReference { name, vendor, path }.findIn (presets);
 
-    if (defaultPreset != nullptr)
-        setSharedDefault (*defaultPreset);
+    if (stored == nullptr)
+        return false;
+
+    defaultPreset = stored;
+    setSharedDefault (*stored);
+    return true;
 }
 
 std::unique_ptr<PresetFile> PresetManager::findDefaultPreset()
@@ -200,8 +205,8 @@ bool PresetManager::setFavourite (bool favourite)
 
 void PresetManager::deletePreset (const juce::File& file)
 {
-    if (file.existsAsFile())
-        file.deleteFile();
+    if (file.isDirectory() || ! file.deleteFile())
+        return;
 
     {
         const juce::ScopedLock scope (lock);
