@@ -107,7 +107,6 @@ void TopToolBar::applySelectedScale()
     const auto previous = guiResizeManager->percentage;
     guiResizeManager->setPercentage (guiResizeComboBox.getSelectedId());
 
-    // Saving replaces the whole file, with whatever another instance has added to it since we read it.
     if (guiResizeManager->percentage == previous)
         return;
 

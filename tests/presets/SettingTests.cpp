@@ -92,7 +92,7 @@ TEST (Settings, AScaleOutsideItsLimitsGivesTheFullSize)
     }
 }
 
-TEST (Settings, AnUnusableFileIsLeftAloneAndTheDefaultsHold)
+TEST (Settings, AnUnusableFileIsLeftAloneAndTheDefaultsHoldUntilTheNextSave)
 {
     writePreset ("Lead");
 
@@ -105,6 +105,10 @@ TEST (Settings, AnUnusableFileIsLeftAloneAndTheDefaultsHold)
         EXPECT_THAT (pedal.storedNames(), ElementsAre ("INIT", "Lead")) << text;
         EXPECT_EQ (pedal.presets().defaultVendor, "User") << text;
         EXPECT_EQ (settingsFile().loadFileAsString(), text);
+
+        pedal.presets().setUserPresetPath (folderWithPreset ("band", "Shared"));
+        EXPECT_TRUE (pedal->settingManager->saveSetting (false));
+        EXPECT_THAT (Pedal().storedNames(), ElementsAre ("INIT", "Lead", "Shared")) << text;
     }
 }
 
@@ -131,6 +135,9 @@ TEST (Settings, AFailedWriteKeepsTheOldFileAndTheNewFolder)
 
     EXPECT_EQ (settingsFile().loadFileAsString(), before);
     EXPECT_THAT (pedal.storedNames(), ElementsAre ("INIT", "Shared"));
+
+    EXPECT_TRUE (pedal->settingManager->saveSetting (false));
+    EXPECT_THAT (Pedal().storedNames(), ElementsAre ("INIT", "Shared")) << "the next save makes up for it";
 }
 
 TEST (Settings, OnlyAFolderWithACommaIsQuoted)
@@ -181,13 +188,95 @@ TEST (Settings, ANewDefaultPresetIsLoadedAfreshAndStartsTheNextInstance)
     EXPECT_EQ (Pedal().title(), "Lead");
 }
 
-TEST (Settings, ADefaultPresetThatNoFolderHoldsLeavesTheSoundAlone)
+TEST (Settings, OfTwoNamesakesTheSelectedOneBecomesTheDefault)
 {
+    writePreset ("Lead");
+    const auto second = writeFile (home().getChildFile ("band/Lead.Tarvo"), presetText ("Lead", toneState ("1")));
     Pedal pedal;
-    pedal.load (writeFile (home().getChildFile ("download.Tarvo"), presetText ("Download")));
-    pedal.set ("tone", 1.0f);
+    pedal.presets().setUserPresetPath (second.getParentDirectory());
+    ASSERT_TRUE (pedal->settingManager->saveSetting (true));
 
-    pedal->settingManager->saveSelectedPresetAsDefault();
-    EXPECT_EQ (pedal.title(), "Download*");
-    EXPECT_EQ (Pedal().title(), "INIT");
+    pedal.load (second);
+    ASSERT_TRUE (pedal->settingManager->saveSelectedPresetAsDefault());
+    EXPECT_EQ (pedal.get ("tone"), 1.0f);
+    EXPECT_EQ (Pedal().get ("tone"), 1.0f);
+}
+
+TEST (Settings, ADefaultThatCannotBeKeptLeavesTheOldOneAndTheSound)
+{
+    const auto rhythm = writePreset ("Rhythm");
+    Pedal pedal;
+    pedal.load (writePreset ("Lead"));
+    const auto saveAsDefault = [&] { return pedal->settingManager->saveSelectedPresetAsDefault(); };
+    ASSERT_TRUE (saveAsDefault());
+
+    const auto download = [] (const char* name)
+    { return writeFile (home().getChildFile (name), presetText (name, toneState ("0"))); };
+
+    // In no folder; in no folder, but with a stored namesake; and stored, but on a full disk.
+    for (const auto& file : { download ("Stray"), download ("Rhythm"), rhythm })
+    {
+        SCOPED_TRACE (file.getFullPathName());
+        pedal.load (file);
+        pedal.set ("tone", 1.0f);
+        const auto before = pedal.save();
+
+        EXPECT_FALSE (file == rhythm ? withFullDisk (saveAsDefault) : saveAsDefault());
+        EXPECT_EQ (pedal.save(), before);
+
+        pedal.presets().loadDefaultPreset();
+        EXPECT_EQ (pedal.title(), "Lead");
+        EXPECT_EQ (Pedal().title(), "Lead");
+    }
+}
+
+TEST (Settings, AnInstanceSavesOnlyWhatItChanged)
+{
+    const auto a = folderWithPreset ("a", "A"), b = folderWithPreset ("b", "B");
+    Pedal first, second;
+
+    const auto nextInstance = []
+    {
+        const Pedal next;
+        return testing::PrintToString (
+            std::tuple (next.storedNames(), next.title(), next->guiResizeManager->percentage));
+    };
+
+    const auto saveScale = [] (const Pedal& pedal, std::uint64_t percentage)
+    {
+        pedal->guiResizeManager->setPercentage (percentage);
+        EXPECT_TRUE (pedal->settingManager->saveSetting (false));
+    };
+
+    first.presets().setUserPresetPath (a);
+    first->settingManager->saveSetting (true);
+    first.load (a.getChildFile ("preset.Tarvo"));
+    first->settingManager->saveSelectedPresetAsDefault();
+    saveScale (second, 150);
+    EXPECT_EQ (nextInstance(), R"(({ "INIT", "A" }, "A", 150))");
+
+    second.presets().setUserPresetPath (b);
+    second->settingManager->saveSetting (true);
+    first->settingManager->saveSetting (true);
+    EXPECT_EQ (nextInstance(), R"(({ "INIT", "A", "B" }, "A", 150))");
+    EXPECT_EQ (first->guiResizeManager->percentage, 100u) << "its window keeps its size";
+
+    first.presets().presetFolders.removeString (b.getFullPathName());
+    saveScale (first, 70);
+    second->settingManager->saveSetting (false);
+    EXPECT_EQ (nextInstance(), R"(({ "INIT", "A" }, "A", 70))");
+
+    second->settingManager->saveSelectedPresetAsDefault();
+    saveScale (first, 80);
+    EXPECT_EQ (nextInstance(), R"(({ "INIT", "A" }, "INIT", 80))");
+}
+
+TEST (Settings, ASaveKeepsWhatThisInstanceCannotUse)
+{
+    writeSettings ("<preset_manager_settings><default_preset name='Lead' preset_file='/unplugged/Lead.Tarvo'/>"
+                   "</preset_manager_settings><newer_settings/>");
+    ASSERT_TRUE (Pedal()->settingManager->saveSetting (true));
+
+    for (const auto* part : { "/unplugged/Lead.Tarvo", "<newer_settings/>", R"(default_percentage="100")" })
+        EXPECT_TRUE (settingsFile().loadFileAsString().contains (part)) << part;
 }

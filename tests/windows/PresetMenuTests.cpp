@@ -163,6 +163,18 @@ TEST_F (PresetMenu, SaveAsDefaultIsRememberedAndReloadsThePreset)
     EXPECT_TRUE (settingsFile().loadFileAsString().contains ("<default_preset name=\"Wool\" vendor=\"Ann\""));
 }
 
+TEST_F (PresetMenu, SaveAsDefaultReportsAPresetThatNoFolderHoldsUntilOneDoes)
+{
+    selectPresetWithoutFile();
+    choose ("Save As Default");
+    EXPECT_EQ (answer ("OK"), saveFailure);
+    EXPECT_EQ (title(), "Stray*");
+
+    writePreset ("Stray");
+    choose ("Save As Default");
+    EXPECT_EQ (Pedal().title(), "Stray");
+}
+
 TEST_F (PresetMenu, OverWriteAsksAndReplacesOnlyTheSoundInThePresetsOwnFile)
 {
     const auto file =

@@ -71,6 +71,23 @@ TEST_F (SettingWindow, AddsAndRemovesAFolderAtOnceAndLeavesTheSoundAlone)
     EXPECT_EQ (pedal.get ("tone"), 0.75f);
 }
 
+TEST_F (SettingWindow, AddsAFolderAgainThatAnotherInstanceHasRemoved)
+{
+    const auto folder = home().getChildFile ("band");
+    ASSERT_TRUE (folder.createDirectory() && open (window));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        click (button ("add"));
+        pick (folder);
+        EXPECT_EQ (savedFolders(), "," + folder.getFullPathName());
+
+        const Pedal other;
+        other.presets().presetFolders.remove (1);
+        other->settingManager->saveSetting (true);
+    }
+}
+
 TEST_F (SettingWindow, ABlankEntryHasNoRowAndDoesNotConfuseTheTrashIcons)
 {
     pedal.presets().presetFolders.addArray ({ "/one", " ", "/two", "/three" });

@@ -1,7 +1,6 @@
 #include "SettingManager.h"
 
 #include "../Product.h"
-#include "../io/Files.h"
 #include "../io/Xml.h"
 #include "FolderList.h"
 
@@ -13,11 +12,31 @@ using Preset::PresetFile;
 using Preset::PresetManager;
 
 /** Null also when the first section of that name has it in another letter case. */
-const juce::XmlElement* findSection (const juce::XmlElement* settings, const juce::Identifier& tag)
+juce::XmlElement* findSection (const juce::XmlElement* settings, const juce::Identifier& tag)
 {
-    const auto* section =
-        Xml::hasTag (settings, SettingManager::settingTag) ? Xml::findChild (*settings, tag) : nullptr;
+    auto* section = Xml::hasTag (settings, SettingManager::settingTag) ? Xml::findChild (*settings, tag) : nullptr;
     return Xml::hasTag (section, tag) ? section : nullptr;
+}
+
+/** A new, empty child, in place of the first that has this tag in any letter case. */
+juce::XmlElement* replaceChild (juce::XmlElement& parent, const juce::Identifier& tag)
+{
+    auto* child = new juce::XmlElement (tag);
+
+    if (auto* old = Xml::findChild (parent, tag))
+        parent.replaceChildElement (old, child);
+    else
+        parent.addChildElement (child);
+
+    return child;
+}
+
+void nameDefaultPreset (juce::XmlElement& section, const PresetFile& preset)
+{
+    auto* element = replaceChild (section, PresetManager::defaultPresetTag);
+    element->setAttribute (PresetFile::nameTag, preset.name);
+    element->setAttribute (PresetFile::vendorTag, preset.vendor);
+    element->setAttribute (PresetFile::fileTag, preset.file.getFullPathName());
 }
 } // namespace
 
@@ -32,66 +51,128 @@ void SettingManager::loadSetting()
     if (! settingsFile.existsAsFile())
         saveSetting (false);
 
-    if (applyAndRescan (Xml::parseFile (settingsFile).get()))
+    const auto settings = Xml::parseFile (settingsFile);
+
+    if (const auto* scale = findSection (settings.get(), GuiResizeManager::settingTag))
+        guiResizeManager->setPercentage (
+            (std::uint64_t) Xml::getInteger (*scale, GuiResizeManager::defaultPercentageTag));
+
+    if (applyAndRescan (settings.get()))
         presetManager->loadDefaultPreset();
+
+    markAsSaved();
 }
 
 bool SettingManager::saveSetting (bool reload)
 {
-    const auto settings = toXml();
-    const auto written = Files::replaceWithText (settingsFile, settings.toString());
+    const auto settings = mergeIntoFileContents();
+    const auto written = Xml::writeFile (settingsFile, settings);
 
-    // Not read back from the file: after a failed write, that would undo the user's change.
     if (reload)
-        applyAndRescan (&settings);
+        applyAndRescan (written ? &settings : nullptr);
+
+    if (written)
+        markAsSaved();
 
     return written;
+}
+
+bool SettingManager::addPresetFolder (const juce::File& folder)
+{
+    savedFolders.removeString (folder.getFullPathName());
+    presetManager->setUserPresetPath (folder);
+    return saveSetting (true);
 }
 
 bool SettingManager::saveSelectedPresetAsDefault()
 {
-    if (const auto selected = presetManager->getSelectedPreset())
-        presetManager->setDefaultPreset (PresetFile (*selected));
+    const auto selected = presetManager->getSelectedPreset();
 
-    const auto written = saveSetting (true);
+    // Only after the reload are the stored presets those that the next instance will find.
+    const auto key = selected != nullptr && saveSetting (true) ? presetManager->findKey (*selected) : std::nullopt;
 
-    // The rescan drops a default that no preset folder holds.
-    if (presetManager->getDefaultPreset() != nullptr)
-        presetManager->loadDefaultPreset();
+    if (! key.has_value())
+        return false;
 
-    return written;
+    const auto& preset = presetManager->getPresets().at (*key);
+    auto settings = mergeIntoFileContents();
+    nameDefaultPreset (*findSection (&settings, PresetManager::settingTag), preset);
+
+    if (! Xml::writeFile (settingsFile, settings))
+        return false;
+
+    presetManager->setDefaultPreset (preset.name, preset.vendor, preset.file.getFullPathName());
+    presetManager->loadDefaultPreset();
+    return true;
 }
 
-juce::XmlElement SettingManager::toXml() const
+juce::XmlElement SettingManager::mergeIntoFileContents() const
 {
-    juce::XmlElement settings (settingTag);
+    const auto stored = Xml::parseFile (settingsFile);
+    auto settings = Xml::hasTag (stored.get(), settingTag) ? *stored : juce::XmlElement (settingTag);
 
-    auto* presets = settings.createNewChildElement (PresetManager::settingTag);
-    presets->setAttribute (PresetManager::presetDirectoryTag, FolderList::join (presetManager->presetFolders));
-    presets->setAttribute (PresetManager::defaultPresetNameTag, presetManager->defaultName);
-    presets->setAttribute (PresetManager::defaultPresetVendorTag, presetManager->defaultVendor);
-    presets->setAttribute (PresetManager::defaultPresetCategoryTag, presetManager->defaultCategory);
+    mergePresetSettingsInto (settings);
+    mergeScaleInto (settings);
+    return settings;
+}
 
-    if (const auto* preset = presetManager->getDefaultPreset())
+void SettingManager::mergePresetSettingsInto (juce::XmlElement& settings) const
+{
+    auto* section = findSection (&settings, PresetManager::settingTag);
+
+    if (section != nullptr)
     {
-        auto* element = presets->createNewChildElement (PresetManager::defaultPresetTag);
-        element->setAttribute (PresetFile::nameTag, preset->name);
-        element->setAttribute (PresetFile::vendorTag, preset->vendor);
-        element->setAttribute (PresetFile::fileTag, preset->file.getFullPathName());
+        const auto folders = FolderList::split (section->getStringAttribute (PresetManager::presetDirectoryTag));
+        section->setAttribute (PresetManager::presetDirectoryTag, FolderList::join (mergeFoldersInto (folders)));
+    }
+    else
+    {
+        section = replaceChild (settings, PresetManager::settingTag);
+        section->setAttribute (PresetManager::presetDirectoryTag, FolderList::join (presetManager->presetFolders));
+        section->setAttribute (PresetManager::defaultPresetNameTag, presetManager->defaultName);
+        section->setAttribute (PresetManager::defaultPresetVendorTag, presetManager->defaultVendor);
+        section->setAttribute (PresetManager::defaultPresetCategoryTag, presetManager->defaultCategory);
     }
 
-    settings.createNewChildElement (GuiResizeManager::settingTag)
-        ->setAttribute (GuiResizeManager::defaultPercentageTag, (int) guiResizeManager->percentage);
+    if (const auto* preset = presetManager->getDefaultPreset();
+        preset != nullptr && Xml::findChild (*section, PresetManager::defaultPresetTag) == nullptr)
+        nameDefaultPreset (*section, *preset);
+}
 
-    return settings;
+juce::StringArray SettingManager::mergeFoldersInto (juce::StringArray folders) const
+{
+    for (const auto& folder : savedFolders)
+        if (! presetManager->presetFolders.contains (folder))
+            folders.removeString (folder);
+
+    for (const auto& folder : presetManager->presetFolders)
+        if (! savedFolders.contains (folder))
+            folders.add (folder);
+
+    folders.removeDuplicates (false);
+    return folders;
+}
+
+void SettingManager::mergeScaleInto (juce::XmlElement& settings) const
+{
+    auto* section = findSection (&settings, GuiResizeManager::settingTag);
+
+    if (section == nullptr)
+        section = replaceChild (settings, GuiResizeManager::settingTag);
+    else if (guiResizeManager->percentage == savedPercentage)
+        return;
+
+    section->setAttribute (GuiResizeManager::defaultPercentageTag, (int) guiResizeManager->percentage);
+}
+
+void SettingManager::markAsSaved()
+{
+    savedFolders = presetManager->presetFolders;
+    savedPercentage = guiResizeManager->percentage;
 }
 
 bool SettingManager::applyAndRescan (const juce::XmlElement* settings)
 {
-    if (const auto* scale = findSection (settings, GuiResizeManager::settingTag))
-        guiResizeManager->setPercentage (
-            (std::uint64_t) Xml::getInteger (*scale, GuiResizeManager::defaultPercentageTag));
-
     const juce::XmlElement* defaultPreset = nullptr;
 
     if (const auto* presets = findSection (settings, PresetManager::settingTag))
@@ -106,12 +187,9 @@ bool SettingManager::applyAndRescan (const juce::XmlElement* settings)
 
     presetManager->loadPresetsFromFolder();
 
-    if (defaultPreset == nullptr)
-        return false;
-
-    presetManager->setDefaultPreset (defaultPreset->getStringAttribute (PresetFile::nameTag),
-                                     defaultPreset->getStringAttribute (PresetFile::vendorTag),
-                                     defaultPreset->getStringAttribute (PresetFile::fileTag));
-    return presetManager->getDefaultPreset() != nullptr;
+    return defaultPreset != nullptr
+           && presetManager->setDefaultPreset (defaultPreset->getStringAttribute (PresetFile::nameTag),
+                                               defaultPreset->getStringAttribute (PresetFile::vendorTag),
+                                               defaultPreset->getStringAttribute (PresetFile::fileTag));
 }
 } // namespace Orvek_JUCE

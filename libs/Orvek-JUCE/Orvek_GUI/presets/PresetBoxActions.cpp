@@ -62,7 +62,8 @@ void PresetBox::openSaveWindow()
 
 void PresetBox::saveAsDefault()
 {
-    settingManager.saveSelectedPresetAsDefault();
+    if (! settingManager.saveSelectedPresetAsDefault())
+        failureMessage = dialogs::reportSaveFailure (getTopLevelComponent());
 }
 
 void PresetBox::overwritePreset()
@@ -132,11 +133,6 @@ void PresetBox::rescanPresets()
 
 void PresetBox::chooseUserPresetFolder()
 {
-    fileChooser = dialogs::addPresetFolder (presetManager,
-                                            [this]
-                                            {
-                                                settingManager.saveSetting (true);
-                                                presetListUpdated();
-                                            });
+    fileChooser = dialogs::addPresetFolder (settingManager, [this] { presetListUpdated(); });
 }
 } // namespace Orvek_JUCE

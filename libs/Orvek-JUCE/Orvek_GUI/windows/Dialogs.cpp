@@ -25,15 +25,14 @@ juce::ScopedMessageBox ask (const juce::String& title, const juce::String& messa
         [onAnswered] (int result) { onAnswered (result != 0); });
 }
 
-std::unique_ptr<juce::FileChooser> addPresetFolder (Preset::PresetManager& presetManager,
-                                                    std::function<void()> onClosed)
+std::unique_ptr<juce::FileChooser> addPresetFolder (SettingManager& settings, std::function<void()> onClosed)
 {
     auto chooser = std::make_unique<juce::FileChooser> ("Add Preset Folder");
 
     chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                          [&presetManager, onClosed] (const juce::FileChooser& closed)
+                          [&settings, onClosed] (const juce::FileChooser& closed)
                           {
-                              presetManager.setUserPresetPath (closed.getResult());
+                              settings.addPresetFolder (closed.getResult());
                               juce::NullCheckedInvocation::invoke (onClosed);
                           });
     return chooser;

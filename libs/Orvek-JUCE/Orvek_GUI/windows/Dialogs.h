@@ -18,7 +18,6 @@ namespace Orvek_JUCE::dialogs
                                           juce::Component* associatedComponent,
                                           std::function<void (bool confirmed)> onAnswered);
 
-/** Lists the chosen folder among the preset folders, without a rescan. Calls back after a cancel too. */
-[[nodiscard]] std::unique_ptr<juce::FileChooser> addPresetFolder (Preset::PresetManager&,
-                                                                  std::function<void()> onClosed);
+/** Adds the chosen folder to the preset folders. After a cancel too it saves, rescans and calls back. */
+[[nodiscard]] std::unique_ptr<juce::FileChooser> addPresetFolder (SettingManager&, std::function<void()> onClosed);
 } // namespace Orvek_JUCE::dialogs

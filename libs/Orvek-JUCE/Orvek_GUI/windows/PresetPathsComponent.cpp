@@ -26,7 +26,7 @@ SettingWindow::PresetPathsComponent::PresetPathsComponent (SettingManager& setti
 {
     addButton->setColours (juce::Colours::whitesmoke, juce::Colours::whitesmoke, juce::Colours::darkgrey);
     addButton->onClick = [this]
-    { folderChooser = dialogs::addPresetFolder (*presetManager, [this] { saveFolders(); }); };
+    { folderChooser = dialogs::addPresetFolder (settingManager, [this] { announceFolders(); }); };
     addAndMakeVisible (*addButton);
 
     init (layoutWidth, layoutHeight);
@@ -96,13 +96,12 @@ juce::Rectangle<int> SettingWindow::PresetPathsComponent::getAddButtonBounds() c
 void SettingWindow::PresetPathsComponent::removeFolder (int folderIndex)
 {
     presetManager->presetFolders.remove (folderIndex);
-    saveFolders();
+    settingManager.saveSetting (true);
+    announceFolders();
 }
 
-void SettingWindow::PresetPathsComponent::saveFolders()
+void SettingWindow::PresetPathsComponent::announceFolders()
 {
-    settingManager.saveSetting (true);
-
     // A rescan that finds no preset at all tells nobody.
     presetManager->listeners.call (&Preset::PresetManager::Listener::presetListUpdated);
 }

@@ -25,7 +25,7 @@ private:
     int getRowHeight() const { return layoutHeight / 5; }
 
     void removeFolder (int folderIndex);
-    void saveFolders();
+    void announceFolders();
 
     SettingManager& settingManager;
     Preset::PresetManager* const presetManager;
