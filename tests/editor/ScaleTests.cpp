@@ -63,3 +63,33 @@ TEST (WindowScale, OpeningTheWindowKeepsTheFolderThatAnotherInstanceAdded)
 
     EXPECT_TRUE (settingsFile().loadFileAsString().contains (folder.getFullPathName()));
 }
+
+TEST (WindowScale, TheBuiltInChooserIsWholeAtEveryScale)
+{
+    // Where JUCE finds no desktop's chooser to start, it uses its own.
+    setenv ("PATH", "/nonexistent", 1);
+
+    Pedal plugin;
+    const OpenWindow window (plugin);
+    juce::Component hostWindow;
+    hostWindow.addAndMakeVisible (window.editor);
+    hostWindow.setVisible (true);
+    hostWindow.addToDesktop (0);
+
+    for (const auto* scale : { "50%", "70%", "100%", "200%" })
+    {
+        window.scaleSelector.setText (scale, juce::sendNotificationSync);
+        hostWindow.setBounds (window.editor.getLocalBounds());
+
+        for (juce::PopupMenu::MenuItemIterator items (*find<juce::ComboBox> (window.presetBox).getRootMenu());
+             items.next();)
+            if (items.getItem().text == "Load Preset")
+                items.getItem().action();
+
+        auto& chooser = find<juce::FileChooserDialogBox> (hostWindow);
+        EXPECT_TRUE (hostWindow.getLocalBounds().contains (chooser.getBounds())) << scale;
+
+        chooser.exitModalState (0);
+        settle();
+    }
+}

@@ -124,6 +124,11 @@ void PresetBox::choosePresetFile()
                                   if (! closed.getResults().isEmpty())
                                       loadPresetSafe (std::make_unique<PresetFile> (closed.getResult()));
                               });
+
+    // Where the system has no chooser, JUCE puts its own into our window, however small that is.
+    for (auto* child : getTopLevelComponent()->getChildren())
+        if (auto* builtIn = dynamic_cast<juce::FileChooserDialogBox*> (child))
+            builtIn->setBounds (builtIn->getBounds().constrainedWithin (getTopLevelComponent()->getLocalBounds()));
 }
 
 void PresetBox::rescanPresets()
