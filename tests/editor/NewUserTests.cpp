@@ -62,12 +62,15 @@ struct NewUser : testing::Test
         ASSERT_SOON (OpenWindow::isOpen (saveWindow));
 
         user::typeInto (saveWindow.presetNameField, "Wall of fuzz");
-        user::typeInto (saveWindow.commentEditor, "Neck pickup");
+        user::tabInto (saveWindow.authorField, "Bo");
+        user::tabInto (saveWindow.categoryField, "Lead");
+        user::tabInto (saveWindow.commentEditor, "Neck pickup");
         user::click (saveWindow.saveButton);
         ASSERT_SOON (! saveWindow.isVisible() && presetName.getText() == "Wall of fuzz");
 
-        const auto file = juce::parseXML (userPresetFile ("User/Wall of fuzz.Tarvo"));
+        const auto file = juce::parseXML (userPresetFile ("Bo/Wall of fuzz.Tarvo"));
         ASSERT_NE (file, nullptr);
+        EXPECT_EQ (file->getStringAttribute ("category"), "Lead");
         EXPECT_EQ (file->getChildByName ("extra_info")->getStringAttribute ("comment"), "Neck pickup");
 
         const auto* tone = file->getChildByName ("Prams")->getChildByAttribute ("id", "tone");

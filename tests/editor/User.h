@@ -77,11 +77,22 @@ inline void dragUp (const juce::Component& target, int pixels)
     letGo();
 }
 
-/** Clicks into a field and types over what is selected there. */
+/** Types over what is selected in a field, once that has the focus. */
+inline void typeWhenFocused (const juce::Component& field, const juce::String& text)
+{
+    ASSERT_TRUE (waitUntil ([&] { return field.hasKeyboardFocus (true); }));
+    xdotool ("type", text);
+}
+
 inline void typeInto (const juce::Component& field, const juce::String& text)
 {
     click (field);
-    ASSERT_TRUE (waitUntil ([&] { return field.hasKeyboardFocus (true); }));
-    xdotool ("type", text);
+    typeWhenFocused (field, text);
+}
+
+inline void tabInto (const juce::Component& field, const juce::String& text)
+{
+    xdotool ("key Tab");
+    typeWhenFocused (field, text);
 }
 } // namespace test::user

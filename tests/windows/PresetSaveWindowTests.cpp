@@ -61,6 +61,21 @@ TEST_F (PresetSaveWindow, SavesTheCurrentSoundInTheAuthorsFolderAndCloses)
     EXPECT_EQ (title(), "Velcro");
 }
 
+TEST_F (PresetSaveWindow, ADoubleClickSavesOnce)
+{
+    ASSERT_TRUE (open (window));
+    window.saveButton.triggerClick();
+    click (window.saveButton);
+
+    // The fade starts at the next display refresh, and a click after that must do nothing either.
+    ASSERT_TRUE (pumpUntil ([this] { return ! editor->dimmer.isVisible(); }));
+    click (window.saveButton);
+
+    EXPECT_EQ (answer ("Cancel"), "");
+    EXPECT_TRUE (hasClosed (window));
+    EXPECT_EQ (presetFilesInHome().size(), 1);
+}
+
 TEST_F (PresetSaveWindow, CancelWritesNothing)
 {
     ASSERT_TRUE (open (window));

@@ -29,6 +29,7 @@ void FloatingWindow::windowOpenOrClose (bool shouldOpen)
     jassert (getParentComponent() != nullptr);
 
     isOpening = shouldOpen;
+    setEnabled (shouldOpen);
     animatorUpdater.addAnimator (fadeInAnimator, [this] { animatorUpdater.removeAnimator (fadeInAnimator); });
     fadeInAnimator.start();
 }
@@ -59,7 +60,6 @@ void FloatingWindow::fadeStarted()
 {
     setBounds (layout::centredFraction (getParentComponent()->getLocalBounds(), 0.8f, 0.35f));
     setVisible (true);
-    setEnabled (true);
     backdrop.captureAreaOf (*this);
 
     if (dimmer != nullptr)
@@ -83,7 +83,6 @@ void FloatingWindow::fadeEnded()
     if (isOpening)
         return;
 
-    setEnabled (false);
     setVisible (false);
     componentsToDisable->setBlocked (false);
 }

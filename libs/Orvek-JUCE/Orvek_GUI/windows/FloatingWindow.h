@@ -26,8 +26,8 @@ public:
     /** Fits the backdrop's gradients to the window. A subclass calls this from paint(). */
     virtual void drawBlurredComponent (juce::Graphics&);
 
-    /** Starts the fade, or restarts it, at the next display refresh. The end of a closing fade
-        hides the window and unblocks the component list. */
+    /** Starts the fade, or restarts it, at the next display refresh. A closing window takes no more
+        input, and the end of its fade hides it and unblocks the component list. */
     virtual void windowOpenOrClose (bool shouldOpen);
 
     BlurredComponent backdrop;

@@ -26,6 +26,11 @@ PresetSaveWindow::PresetSaveWindow (Preset::PresetManager& manager, ComponentLis
     commentEditor.setReturnKeyStartsNewLine (true);
     addAndMakeVisible (commentEditor);
 
+    // Left to itself, Tab would go along the rows.
+    for (int order = 1; auto* field : std::array<juce::Component*, 4> { &presetNameField, &authorField, &categoryField,
+                                                                        &commentEditor })
+        field->setExplicitFocusOrder (order++);
+
     for (auto* caption : { &presetNameCaption, &categoryCaption, &authorCaption, &commentCaption })
         styleCaption (*caption);
 }
@@ -166,7 +171,7 @@ void PresetSaveWindow::saveAndClose (const juce::File& file, bool favourite)
 {
     const auto saved = presetManager.savePreset (presetNameField.getText(), authorField.getText(),
                                                  categoryField.getText(), favourite, file, commentEditor.getText());
-    setEnabled (saved);
+    setEnabled (false);
 
     if (saved)
         windowOpenOrClose (false);
