@@ -15,13 +15,19 @@ class ClippingCircuit : public NetworkCircuit<ClippingSchematic<Stage>, Clipping
                         public ClippingstageBase<float>
 {
 public:
-    float processSample (float x) final { return this->step (x) * Stage::values.outputGain - outputOffset; }
+    float processSample (float x) final { return this->step (x) * Stage::values.outputGain + restingOutput; }
 
     void prepare (float sampleRate) noexcept final { this->reset (sampleRate); }
     float processAudio (float sample) noexcept final { return processSample (sample); }
 
+    float restOn (float input) noexcept final
+    {
+        this->restingInput = input;
+        return restingOutput;
+    }
+
 protected:
     ~ClippingCircuit() = default;
 
-    float outputOffset = 0.0f;
+    float restingOutput = 0.0f;
 };

@@ -13,13 +13,9 @@ public:
         constexpr PerRate<float> tanhOffsets { 0.8341488f, 0.83414954f, 0.83414865f, 0.8341478f };
         constexpr auto reluOffset = 0.8341488f;
 
-        this->setUp (sampleRate, UseReLU ? Models::firstClippingReLU() : Models::firstClippingTanh());
-        this->outputOffset = UseReLU ? reluOffset : tanhOffsets[this->rates.index];
-        restOn (0.0f);
-    }
-
-    float restOn (float input) noexcept override
-    {
-        return this->settle (input) * FirstClippingStage::values.outputGain - this->outputOffset;
+        const auto volts =
+            this->setUp (sampleRate, UseReLU ? Models::firstClippingReLU() : Models::firstClippingTanh());
+        const auto outputOffset = UseReLU ? reluOffset : tanhOffsets[this->rates.index];
+        this->restingOutput = volts * FirstClippingStage::values.outputGain - outputOffset;
     }
 };

@@ -11,12 +11,5 @@ public:
     void reset (float sampleRate) override
     {
         this->setUp (sampleRate, UseReLU ? Models::secondClippingReLU() : Models::secondClippingTanh());
-        restOn (0.0f);
-    }
-
-    float restOn (float input) noexcept override
-    {
-        this->outputOffset = this->settle (input);
-        return 0.0f;
     }
 };

@@ -5,10 +5,9 @@
 void InputBooster_Kova::reset (float sampleRate)
 {
     setUp (sampleRate, Models::booster());
-    restingOutput = settle (0.0f);
 }
 
 float InputBooster_Kova::processSample (float x)
 {
-    return (step (x) - restingOutput) * gain;
+    return step (x) * gain;
 }

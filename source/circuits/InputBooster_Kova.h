@@ -22,5 +22,4 @@ public:
 
 private:
     float gain = 0.5f;
-    float restingOutput = 0.0f; // the trace of DC that rounding lets through C3
 };

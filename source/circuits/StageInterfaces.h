@@ -27,8 +27,8 @@ template <typename T>
 class ClippingstageBase : public StageBase<T>
 {
 public:
-    /** Puts the stage at rest under a constant input, and returns what it then puts out.
-        prepare() leaves it at rest under silence. */
+    /** Moves a stage that prepare() has left at rest under silence to its rest under a constant input,
+        and returns what it puts out there. */
     virtual T restOn (T input) noexcept = 0;
 
 protected:

@@ -44,9 +44,9 @@ struct StateEquations
         return variables;
     }
 
-    /** The state that a constant input leaves unchanged, by Newton's method. */
+    /** The state that silence leaves unchanged, by Newton's method. */
     template <typename Devices>
-    Eigen::Vector3d restingState (double input, Devices&& currentsAt) const
+    Eigen::Vector3d restingState (Devices&& currentsAt) const
     {
         // Wide enough that the rounding noise of a network in single precision does not drown the slope.
         constexpr auto probe = 0.004;
@@ -56,10 +56,9 @@ struct StateEquations
         constexpr auto samplesPerStep = 1.0e4;
 
         const auto drift = [&] (const Eigen::Vector3d& state) -> Eigen::Vector3d
-        { return nextState * solve (state, input, currentsAt) - state; };
+        { return nextState * solve (state, 0.0, currentsAt) - state; };
 
-        // The input capacitor takes up whatever DC the input carries.
-        Eigen::Vector3d state = nominalState - input * Eigen::Vector3d::UnitY();
+        Eigen::Vector3d state = nominalState;
 
         for (int iteration = 0; iteration < 6; ++iteration)
         {

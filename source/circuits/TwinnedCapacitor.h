@@ -17,22 +17,16 @@ public:
         CalculateImpidance();
     }
 
-    /** Allocates. */
-    void setRate (const RateSet& rates)
+    /** Sets it up for a rate, without charge. Allocates. */
+    void reset (const RateSet& rates)
     {
         usesTwin = rates.usesTwins();
         plain.sampleRate = twin.baseSampleRate = rates.baseRate();
         twin.sampleRate = rates.sampleRate;
         twin.delayLength = rates.numCopies();
-        twin.fifo.resize (twin.delayLength);
+        twin.fifo.assign (twin.delayLength, 0.0f);
+        a = b = plain.state = twin.state = 0.0f;
         propagateImpedance();
-    }
-
-    /** Puts it at rest at this voltage, in every interleaved copy. */
-    void charge (float volts)
-    {
-        plain.state = twin.state = volts;
-        std::ranges::fill (twin.fifo, volts);
     }
 
     void CalculateImpidance() override

@@ -15,17 +15,32 @@ TEST_P (Silence, StaysSilentFromTheFirstSampleAfterAPreparation)
 
     for (const auto mode : { 1, 2 })
     {
-        Rig usual ({}, rate, 1), loudest ({ { "sustain", 1.0f }, { "volume", 1.0f }, { "tone", 0.0f } }, rate, 1);
+        // Playing first takes the fade-in out of the way, and leaves the circuits far from rest.
+        Rig loudest ({ { "sustain", 1.0f }, { "volume", 1.0f }, { "tone", 0.0f } }, rate, 1);
+        *loudest->processorInfo->mode = mode;
+        loudest.play (chord);
+        loudest->prepareToPlay (rate, Rig::blockSize);
 
-        for (const auto& [rig, limit] : { std::pair { &usual, -70.0 }, { &loudest, -60.0 } })
+        EXPECT_LE (decibels (peakOf (loudest.play (Signal ((std::size_t) rate * 2)))), -120.0) << "mode " << mode;
+    }
+}
+
+TEST_P (Silence, ReturnsAfterPlayingSoThatMoreSustainBringsNoThump)
+{
+    const auto rate = GetParam();
+
+    for (const auto mode : { 1, 2 })
+    {
+        for (const auto peak : { 0.25, 1.0 })
         {
-            // Playing first takes the fade-in out of the way, and leaves the circuits far from rest.
-            *rig->processor->processorInfo->mode = mode;
-            rig->play (chord);
-            rig->processor->prepareToPlay (rate, Rig::blockSize);
+            Rig rig ({}, rate, 1);
+            *rig->processorInfo->mode = mode;
+            rig.play (powerChord (rate, 1.0, peak));
+            rig.play (Signal ((std::size_t) rate * 10));
+            rig.set ("sustain", 1.0f);
 
-            EXPECT_LE (decibels (peakOf (rig->play (Signal ((std::size_t) rate * 2)))), limit)
-                << rate << " Hz, mode " << mode;
+            EXPECT_LE (decibels (peakOf (rig.play (Signal ((std::size_t) rate)))), -65.0)
+                << "mode " << mode << ", peak " << peak;
         }
     }
 }

@@ -15,7 +15,7 @@ struct Stage
         Schematic parts;
 
         for (auto* capacitor : { &parts.C1, &parts.C2, &parts.C3 })
-            capacitor->setRate (RateSet (sampleRate));
+            capacitor->reset (RateSet (sampleRate));
 
         using namespace Orvek_WDF;
         const auto ports = parts.ports();
@@ -58,7 +58,7 @@ public:
     template <typename Currents>
     Simulation (const Stage& stage, Currents&& currentsAt)
         : equations (stage.equations),
-          state (equations.restingState (0.0, currentsAt))
+          state (equations.restingState (currentsAt))
     {
         restingOutput = process (0.0, currentsAt);
     }

@@ -26,6 +26,17 @@ public:
         return last.outputBuffer;
     }
 
+    /** Until the next load(), process() takes deviations from this input, and gives deviations from
+        its output. The two shifts go into the biases, where they cost nothing. */
+    void moveOriginTo (const Eigen::Vector<T, 2>& input)
+    {
+        first.weights.col (2) += first.weights.template leftCols<2>() * input;
+
+        // The bias is added last, so this way zero gives exactly zero.
+        last.weights.col (Width).setZero();
+        last.weights.col (Width) = -process (Eigen::Vector<T, 2>::Zero());
+    }
+
 private:
     Dense<T, 2, Width, Activation> first;
     Dense<T, Width, Width, Activation> second, third;
