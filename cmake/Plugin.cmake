@@ -13,6 +13,7 @@ juce_add_plugin(Tarvo_Zazu
     BUNDLE_ID com.${TARVO_MAKER}.${PROJECT_NAME}
     PLUGIN_MANUFACTURER_CODE Orvk
     PLUGIN_CODE Trvl
+    EDITOR_WANTS_KEYBOARD_FOCUS TRUE
     VST3_CATEGORIES Fx Distortion
     VST3_AUTO_MANIFEST FALSE # making one constructs the processor, which writes into the builder's home folder
     AAX_CATEGORY Harmonic)

@@ -88,7 +88,7 @@ configure()
 # build [TARGET]...: the Release build in build/. Silent when there is nothing to do.
 build()
 {
-    configure "$project_root/build" -DCMAKE_BUILD_TYPE=Release
+    configure "$project_root/build"
     cmake --build "$project_root/build" --target "${@:-all}" |
         { grep --line-buffered -v -e 'Re-checking globbed directories' -e '^ninja: no work to do' || true; } >&2
     return "${PIPESTATUS[0]}"
