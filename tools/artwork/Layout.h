@@ -23,6 +23,19 @@ constexpr Slot sustainKnob { { 356, 25 }, 135 };
 constexpr Slot footSwitch { { 215, 452 }, 90 };
 constexpr Slot led { { 322, 141 }, 32 };
 
+/** How the name and the foot switch share the lower part of a pedal. */
+struct LowerPart
+{
+    Slot footSwitch;
+    float nameBaseline, nameSize, nameOutline;
+};
+
+constexpr LowerPart onFace { footSwitch, 425, 78, 3 };
+
+/** The editor dims a locked model's icon and lays a padlock over its middle, so there the name goes
+    below the switch, in a heavier outline. */
+constexpr LowerPart onIcon { { { 215, 376 }, footSwitch.size }, 566, 104, 10 };
+
 /** A knob's angle for a setting from 0 (seven o'clock) to 1 (five o'clock). */
 constexpr float knobAngle (float setting)
 {

@@ -21,11 +21,11 @@ Catalogue catalogue (const Pedal& tarvo)
         { "Switch_OFF_Kova", [&] { return tarvo.footSwitch (false); } },
         { "LED_ON_Kova", [&] { return tarvo.led (true); } },
         { "LED_OFF_Kova", [&] { return tarvo.led (false); } },
-        { "Icon_50_Kova_Zazu", [] { return Pedal (finishes::copper, "KOVA").icon(); } },
-        { "Icon_50_Vask", [] { return Pedal (finishes::teal, "VASK").icon(); } },
-        { "Icon_50_Plov", [] { return Pedal (finishes::mustard, "PLOV").icon(); } },
-        { "Icon_50_Selm", [] { return Pedal (finishes::violet, "SELM").icon(); } },
-        { "Icon_50_Durn", [] { return Pedal (finishes::steel, "DURN").icon(); } },
+        { "Icon_50_Kova_Zazu", [] { return Pedal (finishes::copper, "KOVA", layout::onIcon).icon(); } },
+        { "Icon_50_Vask", [] { return Pedal (finishes::teal, "VASK", layout::onIcon).icon(); } },
+        { "Icon_50_Plov", [] { return Pedal (finishes::mustard, "PLOV", layout::onIcon).icon(); } },
+        { "Icon_50_Selm", [] { return Pedal (finishes::violet, "SELM", layout::onIcon).icon(); } },
+        { "Icon_50_Durn", [] { return Pedal (finishes::steel, "DURN", layout::onIcon).icon(); } },
         { "Tarvo_Logo", logo },
     };
 }
@@ -33,7 +33,7 @@ Catalogue catalogue (const Pedal& tarvo)
 /** With no names, writes every image. */
 void writeImages (const std::filesystem::path& folder, std::vector<std::string> names)
 {
-    const Pedal tarvo (finishes::copper, "TARVO");
+    const Pedal tarvo (finishes::copper, "TARVO", layout::onFace);
     const auto images = catalogue (tarvo);
 
     if (names.empty())

@@ -8,12 +8,12 @@
 #include "print/ScreenPrint.h"
 #include "render/Noise.h"
 
-Pedal::Pedal (const Finish& finish, const std::string& name)
+Pedal::Pedal (const Finish& finish, const std::string& name, const layout::LowerPart& lower)
 {
-    enclosure.add (std::make_shared<Enclosure> (finish, screenPrint (name)), {});
+    enclosure.add (std::make_shared<Enclosure> (finish, screenPrint (name, lower)), {});
 
     withoutKnobs.add (enclosure);
-    withoutKnobs.add (std::make_shared<FootSwitch> (false), layout::footSwitch.centre());
+    withoutKnobs.add (std::make_shared<FootSwitch> (false), lower.footSwitch.centre());
     withoutKnobs.add (std::make_shared<Led> (false), layout::led.centre());
 
     for (const auto hole : Enclosure::screwHoles)

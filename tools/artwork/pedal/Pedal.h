@@ -13,7 +13,7 @@ class Pedal
 {
 public:
     /** `name` is printed in large letters. */
-    Pedal (const Finish&, const std::string& name);
+    Pedal (const Finish&, const std::string& name, const layout::LowerPart&);
 
     /** Everything but the knobs, of which it has only the shadows. */
     Image face() const;

@@ -1,7 +1,6 @@
 #include "ScreenPrint.h"
 
 #include "FuzzWave.h"
-#include "Layout.h"
 #include "Moth.h"
 
 namespace
@@ -31,9 +30,8 @@ void drawLedSeat (Pen& pen)
 }
 
 /** A clean wave runs into the switch and comes out clipped. */
-void drawSwitchSeat (Pen& pen)
+void drawSwitchSeat (Pen& pen, Vec2 centre)
 {
-    const auto centre = layout::footSwitch.centre();
     const auto along = [&] (float x) { return centre + Vec2 { x, 0 }; };
 
     pen.fill (Ink::main, circle (centre, 49));
@@ -46,20 +44,21 @@ void drawSwitchSeat (Pen& pen)
 }
 
 /** Sign-writer's letters: an outline and a cast shadow behind a light face. */
-void drawName (Pen& pen, const std::string& name)
+void drawName (Pen& pen, const std::string& name, const layout::LowerPart& lower)
 {
-    constexpr Vec2 anchor { layout::centreLine - 2, 425 };
-    constexpr float size = 78, tracking = 11;
+    const Vec2 anchor { layout::centreLine - 2, lower.nameBaseline };
+    constexpr float tracking = 11;
 
     for (float offset = 0; offset <= 4; offset += 0.25f)
-        pen.text (Ink::main, name, anchor + Vec2 { offset, offset }, { size, tracking, 3 });
+        pen.text (Ink::main, name, anchor + Vec2 { offset, offset }, { lower.nameSize, tracking, lower.nameOutline });
 
-    pen.text (Ink::accent, name, anchor, { size, tracking });
+    pen.text (Ink::accent, name, anchor, { lower.nameSize, tracking });
 }
 } // namespace
 
-InkMap screenPrint (const std::string& name)
+InkMap screenPrint (const std::string& name, const layout::LowerPart& lower)
 {
+    const auto switchCentre = lower.footSwitch.centre();
     Pen pen (layout::faceWidth, layout::faceHeight);
 
     drawDial (pen, layout::volumeKnob, "VOLUME");
@@ -67,12 +66,12 @@ InkMap screenPrint (const std::string& name)
     drawDial (pen, layout::sustainKnob, "SUSTAIN");
     drawLedSeat (pen);
     drawMoth (pen, { layout::centreLine, 269 });
-    drawName (pen, name);
-    drawSwitchSeat (pen);
+    drawName (pen, name, lower);
+    drawSwitchSeat (pen, switchCentre);
 
     constexpr Pen::TextStyle smallPrint { .size = 17, .tracking = 3.6f, .spread = 0.25f };
-    pen.text (Ink::main, "ORVEK", { 129, 543 }, smallPrint);
-    pen.text (Ink::main, "ZAZU FUZZ", { 391, 543 }, smallPrint);
+    pen.text (Ink::main, "ORVEK", { 129, switchCentre.y + 46 }, smallPrint);
+    pen.text (Ink::main, "ZAZU FUZZ", { 391, switchCentre.y + 46 }, smallPrint);
 
     return pen.print();
 }
