@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr auto target = 1.0e-2; // for any one case
+constexpr auto largeError = 1.0e-2;
 constexpr std::array peaks { 0.03, 0.25, 1.0 };
 constexpr std::array sustains { 0.07, 0.5, 1.0 };
 
@@ -27,9 +27,9 @@ struct Errors
     std::vector<double> values;
 
     void add (const Errors& other) { values.insert (values.end(), other.values.begin(), other.values.end()); }
-    auto misses() const
+    auto countLarge() const
     {
-        return std::ranges::count_if (values, [] (double error) { return ! (error <= target); });
+        return std::ranges::count_if (values, [] (double error) { return ! (error <= largeError); });
     }
     double worst() const { return std::ranges::max (values); }
 
@@ -109,8 +109,8 @@ void report()
     std::printf ("| all %zu cases", all.tanh.values.size());
     all.print();
 
-    std::printf ("\nAbove the target of %g: %td cases with tanh, %td with ReLU\n", target, all.tanh.misses(),
-                 all.relu.misses());
+    std::printf ("\nAbove %g: %td cases with tanh, %td with ReLU\n", largeError, all.tanh.countLarge(),
+                 all.relu.countLarge());
 }
 
 void drawPlot (const char* file)
