@@ -15,13 +15,18 @@ TEST_P (Silence, StaysSilentFromTheFirstSampleAfterAPreparation)
 
     for (const auto mode : { 1, 2 })
     {
-        // Playing first takes the fade-in out of the way, and leaves the circuits far from rest.
-        Rig loudest ({ { "sustain", 1.0f }, { "volume", 1.0f }, { "tone", 0.0f } }, rate, 1);
-        *loudest->processorInfo->mode = mode;
-        loudest.play (chord);
-        loudest->prepareToPlay (rate, Rig::blockSize);
+        Rig usual ({}, rate, 1), loudest ({ { "sustain", 1.0f }, { "volume", 1.0f }, { "tone", 0.0f } }, rate, 1);
 
-        EXPECT_LE (decibels (peakOf (loudest.play (Signal ((std::size_t) rate * 2)))), -120.0) << "mode " << mode;
+        for (auto* rig : { &usual, &loudest })
+        {
+            // Playing first takes the fade-in out of the way, and leaves the circuits far from rest.
+            *rig->processor->processorInfo->mode = mode;
+            rig->play (chord);
+            rig->processor->prepareToPlay (rate, Rig::blockSize);
+
+            EXPECT_LE (decibels (peakOf (rig->play (Signal ((std::size_t) rate * 2)))), -120.0)
+                << rate << " Hz, mode " << mode;
+        }
     }
 }
 

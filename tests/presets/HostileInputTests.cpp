@@ -175,7 +175,7 @@ TEST (HostileXml, AVeryWidePresetLoadsWithoutItsStrayText)
 
 TEST (HostileXml, TheLimitsNeverCostAPresetOrAProjectThatWeWrote)
 {
-    // One character in the file, and a reference of eight in the host's state.
+    // One character in the file, and a reference of seven in the host's state.
     const auto euro = juce::String::charToString (0x20ac);
     const auto comment = repeated (euro, 16'000);
     const auto file = writePreset ("Long", toneState ("1") + "<extra_info comment='" + comment + "'/>");
