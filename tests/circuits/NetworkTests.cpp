@@ -84,6 +84,9 @@ TEST (ModelReader, RejectsMalformedAndMisfitModels)
     EXPECT_THROW (run (changed ("/layers/0/sr", "fast")), json::type_error);
     EXPECT_THROW (run (changed ("/layers/2/shape/2", 3)), std::invalid_argument);
     EXPECT_THROW (run (changed ("/input_shape/2", 1)), std::invalid_argument);
+
+    for (const auto& size : { json (1e99), json (-1e99), json (2.5), json (4294967298), json (-4294967294) })
+        EXPECT_THROW (run (changed ("/input_shape/2", size)), std::invalid_argument) << size;
     EXPECT_THROW ((Perceptron<float, 2, None>().load ("// no comments\n" + handWrittenModel().dump())),
                   json::parse_error);
 }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -12,9 +14,16 @@ namespace Orvek_NNX::jsonParse
 {
 namespace detail
 {
+/** Converting a number that an int cannot hold would be undefined, and a fraction would be cut
+    off, so a size must be a whole number in range. */
 inline int lastSize (const nlohmann::json& shape)
 {
-    return shape.at (shape.size() - 1).get<int>();
+    const auto size = shape.at (shape.size() - 1).get<double>();
+
+    if (! (size >= 0.0 && size <= std::numeric_limits<int>::max()) || size != std::floor (size))
+        throw std::invalid_argument ("a layer's size is not a whole number of units");
+
+    return (int) size;
 }
 
 template <typename T>
