@@ -218,7 +218,7 @@ TEST (DefaultPreset, TakesThePlaceOfADeletedPresetUnlessItWasTheOne)
 
     pedal.presets().deletePreset (lead);
     EXPECT_EQ (pedal.get ("tone"), 0.5f);
-    EXPECT_EQ (pedal.presets().saveXMLState(), nullptr);
+    EXPECT_EQ (pedal.presets().saveXMLState (Orvek_JUCE::ParameterValues::current (pedal->valueTreeState)), nullptr);
 
     pedal.set ("tone", 1.0f);
     EXPECT_EQ (pedal.title(), "") << "without a preset there is nothing to be dirty";

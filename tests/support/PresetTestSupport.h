@@ -99,8 +99,10 @@ struct Pedal
     /** Does now what the tree's timer would do in a moment. */
     void flushTree() { processor->valueTreeState.copyState(); }
 
+    /** As the undo button does it. */
     void undo()
     {
+        presets().bringHistoryUpToDate();
         presets().checkingEquivalence = true;
         processor->undoManager.undo();
         flushTree();
@@ -108,6 +110,7 @@ struct Pedal
 
     void redo()
     {
+        presets().bringHistoryUpToDate();
         presets().checkingEquivalence = true;
         processor->undoManager.redo();
         flushTree();

@@ -6,14 +6,15 @@ namespace Orvek_JUCE::Preset
 {
 juce::String createClipboardText (const PresetManager& manager)
 {
-    auto presetState = manager.saveXMLState();
+    const auto values = ParameterValues::current (manager.valueTreeState);
+    auto presetState = manager.saveXMLState (values);
 
     if (presetState == nullptr)
         return {};
 
     juce::XmlElement root (PresetManager::presetAndStateTag);
     root.addChildElement (presetState.release());
-    root.addChildElement (manager.saveParameterState().release());
+    root.addChildElement (values.toXml (manager.treeType).release());
     return root.toString();
 }
 

@@ -26,12 +26,6 @@ void forEachParameter (juce::AudioProcessorValueTreeState& tree, Function&& func
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
             function (*ranged);
 }
-
-/** Records the changes that the tree's timer has not come round to. */
-void catchUp (juce::AudioProcessorValueTreeState& tree)
-{
-    tree.copyState();
-}
 } // namespace
 
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameters, std::vector<PresetFile> factory,
@@ -86,13 +80,12 @@ PresetManager::Selection PresetManager::getSelection() const
 }
 
 PresetManager::Selection PresetManager::makeSelection (std::unique_ptr<PresetFile> preset,
-                                                       const ParameterValues& otherValues) const
+                                                       const ParameterValues& appliedValues) const
 {
-    if (preset == nullptr || preset->state == nullptr)
-        return getSelection();
-
-    auto cleanValues = otherValues.with (*preset->state);
-    return { std::move (preset), std::move (cleanValues) };
+    auto selection =
+        preset != nullptr && preset->state != nullptr ? Selection { std::move (preset), {} } : getSelection();
+    selection.cleanValues = appliedValues;
+    return selection;
 }
 
 void PresetManager::swapSelection (Selection& other, bool& otherDirty)
@@ -139,14 +132,14 @@ void PresetManager::loadDefaultPreset()
         return;
     }
 
-    switchDirectly (getSelection(), false, ParameterValues::defaults (valueTreeState));
+    const auto defaults = ParameterValues::defaults (valueTreeState);
+    switchDirectly (makeSelection (nullptr, defaults), false, defaults);
     announce (dirtyChanged);
 }
 
 void PresetManager::switchUndoably (Selection selection, bool markDirty, const ParameterValues& values)
 {
-    clearUndoHistoryIfAsked();
-    catchUp (valueTreeState);
+    bringHistoryUpToDate();
 
     auto& undoManager = *valueTreeState.undoManager;
     undoManager.beginNewTransaction();
@@ -154,6 +147,7 @@ void PresetManager::switchUndoably (Selection selection, bool markDirty, const P
     undoManager.perform (new AddOrRemovePrameterChangeListener (*this, true));
     values.applyUndoably (valueTreeState);
     undoManager.perform (new AddOrRemovePrameterChangeListener (*this, false));
+    markDirtyUnlessAsLoaded();
 }
 
 void PresetManager::switchDirectly (Selection selection, bool markDirty, const ParameterValues& values)
@@ -162,6 +156,23 @@ void PresetManager::switchDirectly (Selection selection, bool markDirty, const P
     swapSelection (selection, markDirty);
     values.apply();
     setListening (true);
+    markDirtyUnlessAsLoaded();
+}
+
+void PresetManager::markDirtyUnlessAsLoaded()
+{
+    {
+        // Loads on two threads, or automation during a load, can leave values that no load applied.
+        // Under the lock, the last of overlapping loads sees what all of them have left behind.
+        const juce::ScopedLock scope (lock);
+
+        if (! isSelected || dirty || current.cleanValues.matches (ParameterValues::current (valueTreeState)))
+            return;
+
+        dirty = true;
+    }
+
+    announce (dirtyChanged);
 }
 
 void PresetManager::refreshHostDisplay()
@@ -173,15 +184,16 @@ void PresetManager::refreshHostDisplay()
 }
 
 //==============================================================================
-std::unique_ptr<juce::XmlElement> PresetManager::saveXMLState() const
+std::unique_ptr<juce::XmlElement> PresetManager::saveXMLState (const ParameterValues& savedValues) const
 {
     const juce::ScopedLock scope (lock);
 
     if (! isSelected)
         return nullptr;
 
+    const auto isDirty = dirty || ! current.cleanValues.matches (savedValues);
     auto element = std::make_unique<juce::XmlElement> (presetStateTag);
-    element->setAttribute (presetDirtyTag, dirty ? 1 : 0);
+    element->setAttribute (presetDirtyTag, isDirty ? 1 : 0);
     element->addChildElement (current.preset->toXML().release());
     return element;
 }
@@ -225,16 +237,17 @@ void PresetManager::clearUndoHistory()
     historyIsStale = true;
 
     if (isMessageManagerLocked())
-        clearUndoHistoryIfAsked();
+        bringHistoryUpToDate();
 }
 
-void PresetManager::clearUndoHistoryIfAsked()
+void PresetManager::bringHistoryUpToDate()
 {
+    // An edit takes up to half a second to reach the history by itself, and would otherwise be
+    // undone after the step before it, or outlive the emptying. Copying the state enters it now.
+    valueTreeState.copyState();
+
     if (historyIsStale.exchange (false) && valueTreeState.undoManager != nullptr)
-    {
-        catchUp (valueTreeState);
         valueTreeState.undoManager->clearUndoHistory();
-    }
 }
 
 //==============================================================================
@@ -291,7 +304,9 @@ void PresetManager::announce (unsigned news)
 
 void PresetManager::timerCallback()
 {
-    clearUndoHistoryIfAsked();
+    if (historyIsStale)
+        bringHistoryUpToDate();
+
     announce (pendingNews.exchange (0));
 }
 } // namespace Orvek_JUCE::Preset

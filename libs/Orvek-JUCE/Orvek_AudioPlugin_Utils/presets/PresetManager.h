@@ -114,8 +114,10 @@ public:
     static bool isReservedVendor (const juce::String& vendor);
 
     //==============================================================================
-    /** The selected preset with its dirty flag, or null. Any thread but the audio thread. */
-    std::unique_ptr<juce::XmlElement> saveXMLState() const;
+    /** The selected preset with its dirty flag, or null, to be saved beside these values. The flag
+        is also set where the values are not the preset's own, as when a load on another thread was
+        half done as they were taken. Any thread but the audio thread. */
+    std::unique_ptr<juce::XmlElement> saveXMLState (const ParameterValues& savedValues) const;
 
     /** The parameters' values at this moment, as a state element. Any thread but the audio thread. */
     std::unique_ptr<juce::XmlElement> saveParameterState() const;
@@ -126,6 +128,11 @@ public:
 
     /** Any thread but the audio thread; without the message manager's lock it takes effect a moment later. */
     void clearUndoHistory();
+
+    /** For whatever undoes or redoes, just before: enters the latest edits into the history, and
+        empties it if a restore elsewhere has made it stale, so that no step reaches back past the
+        restore. Message thread. */
+    void bringHistoryUpToDate();
 
     /** Any thread. Away from the message thread it neither allocates nor locks. */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
@@ -157,7 +164,7 @@ private:
     struct Selection
     {
         std::shared_ptr<const PresetFile> preset;
-        ParameterValues cleanValues; ///< Its values, completed by those that it left alone.
+        ParameterValues cleanValues; ///< What the load applied. A host's state may hold other values than the preset's.
     };
 
     enum News : unsigned
@@ -168,16 +175,17 @@ private:
     };
 
     Selection getSelection() const;
-    Selection makeSelection (std::unique_ptr<PresetFile>, const ParameterValues& otherValues) const;
+    /** Null, or a preset without state, keeps the selected preset. */
+    Selection makeSelection (std::unique_ptr<PresetFile>, const ParameterValues& appliedValues) const;
     void swapSelection (Selection& other, bool& otherDirty);
     void switchUndoably (Selection, bool markDirty, const ParameterValues&);
     void switchDirectly (Selection, bool markDirty, const ParameterValues&);
     void refreshHostDisplay();
+    void markDirtyUnlessAsLoaded();
 
     bool hasReturnedToPreset();
     void setListening (bool shouldListen);
     void announce (unsigned news);
-    void clearUndoHistoryIfAsked();
     void timerCallback() override;
 
     std::unique_ptr<PresetFile> findDefaultPreset();

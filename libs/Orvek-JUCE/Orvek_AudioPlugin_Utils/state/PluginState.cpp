@@ -32,9 +32,10 @@ void PluginState::save (juce::MemoryBlock& destination) const
 {
     juce::XmlElement root (pluginStateTag);
     root.setAttribute (audioQualityTag, mode.load());
-    root.addChildElement (presetManager.saveParameterState().release());
+    const auto values = ParameterValues::current (presetManager.valueTreeState);
+    root.addChildElement (values.toXml (presetManager.treeType).release());
 
-    if (auto presetState = presetManager.saveXMLState())
+    if (auto presetState = presetManager.saveXMLState (values))
         root.addChildElement (presetState.release());
 
     juce::AudioProcessor::copyXmlToBinary (root, destination);

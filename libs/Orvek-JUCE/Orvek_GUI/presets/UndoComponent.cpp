@@ -35,10 +35,7 @@ void UndoComponent::setUpButton (SVGButton& button, const juce::String& icon, St
 
     button.onClick = [this, step]
     {
-        // An edit takes up to half a second to reach the history by itself, and the step before it
-        // would be undone in its place. Copying the state enters it now.
-        presetManager.valueTreeState.copyState();
-
+        presetManager.bringHistoryUpToDate();
         presetManager.checkingEquivalence = true;
         std::invoke (step, undoManager);
         updateButtons();
