@@ -280,3 +280,77 @@ TEST (Settings, ASaveKeepsWhatThisInstanceCannotUse)
     for (const auto* part : { "/unplugged/Lead.Tarvo", "<newer_settings/>", R"(default_percentage="100")" })
         EXPECT_TRUE (settingsFile().loadFileAsString().contains (part)) << part;
 }
+
+namespace
+{
+constexpr int foldersPerProcess = 100; // their paths stay within the longest value that a file may hold
+
+const char* const writerVariable = "TARVO_SETTINGS_WRITER";
+const char* const sharedHomeVariable = "TARVO_SETTINGS_HOME";
+
+juce::String folderOf (const juce::String& writer, int index)
+{
+    return home().getChildFile (writer + "-" + juce::String (index)).getFullPathName();
+}
+
+/** What each of the two processes below does, with the user's one home folder. */
+void addFoldersAndDefaultsAs (const juce::String& writer)
+{
+    setenv ("HOME", std::getenv (sharedHomeVariable), 1);
+    Pedal pedal;
+    auto& settings = *pedal->settingManager;
+
+    for (int index = 0; index < foldersPerProcess; ++index)
+    {
+        ASSERT_TRUE (settings.addPresetFolder (juce::File (folderOf (writer, index)))) << index;
+
+        if (index % 10 == 0)
+        {
+            const auto name = writer + juce::String (index);
+            ASSERT_TRUE (
+                pedal.presets().savePreset (name, "Ann", "", false, userPresetFile ("Ann/" + name + ".Tarvo"), ""));
+            ASSERT_TRUE (settings.saveSelectedPresetAsDefault()) << index;
+        }
+    }
+}
+} // namespace
+
+TEST (SettingsOfTwoProcesses, KeepEachOthersFolders)
+{
+    if (const auto* writer = std::getenv (writerVariable))
+        return addFoldersAndDefaultsAs (writer);
+
+    setenv (sharedHomeVariable, home().getFullPathName().toRawUTF8(), 1);
+    const juce::ScopeGuard forget { [] { unsetenv (writerVariable), unsetenv (sharedHomeVariable); } };
+
+    const juce::StringArray writers { "first", "second" };
+    std::array<juce::ChildProcess, 2> processes;
+
+    for (size_t i = 0; i < processes.size(); ++i)
+    {
+        setenv (writerVariable, writers[(int) i].toRawUTF8(), 1);
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        ASSERT_TRUE (processes[i].start (
+            juce::StringArray { juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+                                juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() }));
+    }
+
+    for (auto& process : processes)
+    {
+        const auto output = process.readAllProcessOutput();
+        EXPECT_EQ (process.getExitCode(), 0u) << output;
+    }
+
+    const auto file = juce::parseXML (settingsFile());
+    const auto stored = juce::StringArray::fromTokens (
+        file->getChildByName ("preset_manager_settings")->getStringAttribute ("preset_directory"), ",", "");
+
+    juce::StringArray lost;
+
+    for (const auto& writer : writers)
+        for (int index = 0; index < foldersPerProcess; ++index)
+            if (! stored.contains (folderOf (writer, index)))
+                lost.add (folderOf (writer, index).fromLastOccurrenceOf ("/", false, false));
+
+    EXPECT_EQ (lost.size(), 0) << lost.joinIntoString (" ");
+}

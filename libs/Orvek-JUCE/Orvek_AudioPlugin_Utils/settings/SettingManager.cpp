@@ -11,6 +11,9 @@ namespace
 using Preset::PresetFile;
 using Preset::PresetManager;
 
+/** Long enough for any other process's save, short enough for a click to stay a click. */
+constexpr int lockTimeoutMs = 1000;
+
 /** Null also when the first section of that name has it in another letter case. */
 juce::XmlElement* findSection (const juce::XmlElement* settings, const juce::Identifier& tag)
 {
@@ -43,7 +46,9 @@ void nameDefaultPreset (juce::XmlElement& section, const PresetFile& preset)
 SettingManager::SettingManager (PresetManager* presets, GuiResizeManager* windowScale)
     : settingsFile (Product::getDataFolder (Product::edition).getChildFile (juce::String (Product::edition) + ".cfg")),
       presetManager (presets),
-      guiResizeManager (windowScale)
+      guiResizeManager (windowScale),
+      fileLock (juce::File::createLegalFileName (juce::String (Product::edition) + "-settings-"
+                                                 + juce::SystemStats::getLogonName()))
 {}
 
 void SettingManager::loadSetting()
@@ -65,16 +70,15 @@ void SettingManager::loadSetting()
 
 bool SettingManager::saveSetting (bool reload)
 {
-    const auto settings = mergeIntoFileContents();
-    const auto written = Xml::writeFile (settingsFile, settings);
+    const auto settings = writeMerged();
 
     if (reload)
-        applyAndRescan (written ? &settings : nullptr);
+        applyAndRescan (settings.has_value() ? &*settings : nullptr);
 
-    if (written)
+    if (settings.has_value())
         markAsSaved();
 
-    return written;
+    return settings.has_value();
 }
 
 bool SettingManager::addPresetFolder (const juce::File& folder)
@@ -95,15 +99,30 @@ bool SettingManager::saveSelectedPresetAsDefault()
         return false;
 
     const auto& preset = presetManager->getPresets().at (*key);
-    auto settings = mergeIntoFileContents();
-    nameDefaultPreset (*findSection (&settings, PresetManager::settingTag), preset);
+    const auto nameDefault = [&] (juce::XmlElement& settings)
+    { nameDefaultPreset (*findSection (&settings, PresetManager::settingTag), preset); };
 
-    if (! Xml::writeFile (settingsFile, settings))
+    if (! writeMerged (nameDefault).has_value())
         return false;
 
     presetManager->setDefaultPreset (preset.name, preset.vendor, preset.file.getFullPathName());
     presetManager->loadDefaultPreset();
     return true;
+}
+
+std::optional<juce::XmlElement> SettingManager::writeMerged (const std::function<void (juce::XmlElement&)>& change)
+{
+    // A process that saved between this one's reading and writing would lose its changes.
+    if (! fileLock.enter (lockTimeoutMs))
+        return std::nullopt;
+
+    const juce::ScopeGuard unlock { [this] { fileLock.exit(); } };
+    auto settings = mergeIntoFileContents();
+
+    if (change)
+        change (settings);
+
+    return Xml::writeFile (settingsFile, settings) ? std::optional (std::move (settings)) : std::nullopt;
 }
 
 juce::XmlElement SettingManager::mergeIntoFileContents() const

@@ -9,7 +9,8 @@ namespace Orvek_JUCE
     scale in the edition's settings file. Message thread only.
 
     Instances share the file, so each saves only what it has changed itself. Where two have changed
-    the same setting, the last to save it wins. */
+    the same setting, the last to save it wins. Instances in other processes, too: a save waits a
+    moment for theirs, and fails if they take too long. */
 class SettingManager
 {
 public:
@@ -39,6 +40,9 @@ public:
     GuiResizeManager* const guiResizeManager;
 
 private:
+    /** Merges this instance's changes and then the given one into the file, and returns what it wrote. */
+    std::optional<juce::XmlElement> writeMerged (const std::function<void (juce::XmlElement&)>& change = {});
+
     /** What the file holds now, with this instance's changes, and with its values where the file has none. */
     juce::XmlElement mergeIntoFileContents() const;
     void mergePresetSettingsInto (juce::XmlElement& settings) const;
@@ -48,6 +52,9 @@ private:
 
     /** Returns whether the settings name a default preset that is stored. */
     bool applyAndRescan (const juce::XmlElement* settings);
+
+    /** Held by a process from its reading of the file to its writing. */
+    juce::InterProcessLock fileLock;
 
     // This instance's values at its last load or save. Where it differs from them, it has changes to save.
     juce::StringArray savedFolders;
