@@ -315,24 +315,28 @@ void addFoldersAndDefaultsAs (const juce::String& writer)
 }
 } // namespace
 
+// The test program starts itself twice, and each of the two runs this test as one of the writers.
 TEST (SettingsOfTwoProcesses, KeepEachOthersFolders)
 {
     if (const auto* writer = std::getenv (writerVariable))
         return addFoldersAndDefaultsAs (writer);
 
     setenv (sharedHomeVariable, home().getFullPathName().toRawUTF8(), 1);
-    const juce::ScopeGuard forget { [] { unsetenv (writerVariable), unsetenv (sharedHomeVariable); } };
 
     const juce::StringArray writers { "first", "second" };
     std::array<juce::ChildProcess, 2> processes;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const juce::StringArray command {
+        juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+        juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name()
+    };
 
     for (size_t i = 0; i < processes.size(); ++i)
     {
         setenv (writerVariable, writers[(int) i].toRawUTF8(), 1);
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        ASSERT_TRUE (processes[i].start (
-            juce::StringArray { juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
-                                juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() }));
+        const auto started = processes[i].start (command);
+        unsetenv (writerVariable);
+        ASSERT_TRUE (started);
     }
 
     for (auto& process : processes)

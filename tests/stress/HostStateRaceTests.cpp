@@ -184,6 +184,7 @@ TEST (HostStateRace, UndoAndRedoNeverReachBackPastARestoreThatHasReturned)
         pedal.edit ({ { "tone", 0.5f } });
         undo.onClick();
 
+        // The click comes before the message thread's timer has had a chance to run.
         std::async (std::launch::async, [&] { pedal.restore (state); }).get();
         (rounds % 2 == 0 ? undo : redo).onClick();
 
